@@ -1,0 +1,18 @@
+import { initPlatform, type Platform } from "./platform";
+import { loadStore } from "./store/kvStore";
+import { bindRootRecords } from "./store/rootRecords";
+
+export interface BootResult {
+  platform: Platform;
+  // Set when the durable store could not be read and was kept aside under this name.
+  recoveredFile: string | null;
+}
+
+// Everything that must happen before the shell mounts: pick the platform, load every
+// stored pair once, and bind the root records (which writes any missing defaults).
+export async function boot(): Promise<BootResult> {
+  const platform = initPlatform();
+  const { recoveredFile } = await loadStore(platform.store);
+  bindRootRecords();
+  return { platform, recoveredFile };
+}

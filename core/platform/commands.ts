@@ -1,0 +1,26 @@
+// Every command the host offers the page, with its arguments and its result.
+// The host's dispatcher registers the same names (host/src/bridge).
+export interface BridgeCommands {
+  greet: { args: { name: string }; result: string };
+  "store.load": { args: Record<string, never>; result: { entries: Record<string, string>; recoveredFile: string | null } };
+  "store.set": { args: { key: string; value: string }; result: null };
+  "store.remove": { args: { key: string }; result: null };
+  "store.clear": { args: Record<string, never>; result: null };
+  "link.open": { args: { url: string }; result: null };
+}
+
+export type CommandName = keyof BridgeCommands;
+export type CommandArgs<K extends CommandName> = BridgeCommands[K]["args"];
+export type CommandResult<K extends CommandName> = BridgeCommands[K]["result"];
+
+export type BridgeErrorType = "bad_request" | "unknown_command" | "refused" | "store" | "internal" | "transport";
+
+export class BridgeError extends Error {
+  constructor(
+    readonly type: BridgeErrorType,
+    message: string,
+  ) {
+    super(message);
+    this.name = "BridgeError";
+  }
+}

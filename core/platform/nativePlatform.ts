@@ -1,0 +1,18 @@
+import type { Platform } from "./platform";
+import { NativeBridge, type MessageHandler } from "./nativeBridge";
+
+export function createNativePlatform(handler: MessageHandler): Platform {
+  const bridge = new NativeBridge(handler);
+  return {
+    kind: "native",
+    store: {
+      load: () => bridge.send("store.load", {}),
+      set: async (key, value) => void (await bridge.send("store.set", { key, value })),
+      remove: async (key) => void (await bridge.send("store.remove", { key })),
+      clear: async () => void (await bridge.send("store.clear", {})),
+    },
+    openExternal: async (url) => void (await bridge.send("link.open", { url })),
+    greet: (name) => bridge.send("greet", { name }),
+    flush: () => bridge.flush(),
+  };
+}

@@ -1,0 +1,115 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { setPlatformForTests } from "../platform";
+import { memoryPlatform } from "../testing/memoryPlatform";
+import { decodeRecord, encodeRecord } from "./codec";
+import { clearAllData, loadStore, readItem } from "./kvStore";
+import { persistentRecord } from "./persistentRecord";
+import { bindRootRecords, rootRecord } from "./rootRecords";
+import { rootRecordDefaults, rootRecordKeys } from "./recordKeys";
+
+async function storeWith(initial: Record<string, string> = {}) {
+  const fake = memoryPlatform(initial);
+  setPlatformForTests(fake.platform);
+  await loadStore(fake.platform.store);
+  return fake;
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+beforeEach(() => {
+  vi.spyOn(console, "warn").mockImplementation(() => {});
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+  setPlatformForTests(null);
+});
+
+describe("binding a record", () => {
+  it("first start: every root key takes its default and is written", async () => {
+    const fake = await storeWith();
+    bindRootRecords();
+    await settle();
+    expect([...fake.entries.keys()].sort()).toEqual([...rootRecordKeys].sort());
+    for (const key of rootRecordKeys) {
+      expect(decodeRecord(fake.entries.get(key)!)).toEqual(rootRecordDefaults[key]);
+    }
+  });
+
+  it("reads plain JSON and rewrites it in the encoded form", async () => {
+    const fake = await storeWith({ budgetSettings: '{"weekly":100,"monthly":500}' });
+    const binding = persistentRecord("budgetSettings", { weekly: 200, monthly: 800 });
+    expect(binding.get()).toEqual({ weekly: 100, monthly: 500 });
+    await settle();
+    expect(fake.entries.get("budgetSettings")).toBe(encodeRecord({ weekly: 100, monthly: 500 }));
+  });
+
+  it.each([
+    ["an undecodable text", "%%% nonsense"],
+    ["an encoded null", encodeRecord(null)!],
+    ["an empty text", ""],
+  ])("uses the default for %s", async (_label, stored) => {
+    await storeWith({ activeWorkoutPlan: stored });
+    expect(persistentRecord("activeWorkoutPlan", { id: "default" }).get()).toEqual({ id: "default" });
+  });
+
+  it("keeps stored falsy values and does not merge with the default", async () => {
+    await storeWith({ flags: encodeRecord({ enabled: false })!, count: encodeRecord(0)! });
+    expect(persistentRecord("flags", { enabled: true, extra: 1 }).get()).toEqual({ enabled: false });
+    expect(persistentRecord("count", 5).get()).toBe(0);
+  });
+});
+
+describe("changing a record", () => {
+  it("writes the whole record on every change, in order, and notifies readers", async () => {
+    const fake = await storeWith();
+    const binding = persistentRecord<number[]>("list", []);
+    const seen: number[][] = [];
+    binding.subscribe(() => seen.push(binding.get()));
+    binding.set([1]);
+    binding.set((previous) => [...previous, 2]);
+    await settle();
+    expect(seen).toEqual([[1], [1, 2]]);
+    expect(fake.state.writes.map(([, text]) => decodeRecord(text))).toEqual([[], [1], [1, 2]]);
+  });
+
+  it("stores a record with an emoji as plain JSON so nothing is lost", async () => {
+    const fake = await storeWith();
+    const binding = persistentRecord("aiInsights", { insights: null as string | null });
+    binding.set({ insights: "🏆 Great week" });
+    await settle();
+    expect(JSON.parse(fake.entries.get("aiInsights")!)).toEqual({ insights: "🏆 Great week" });
+    expect(persistentRecord("aiInsights", { insights: null }).get()).toEqual({ insights: "🏆 Great week" });
+  });
+
+  it("a refused write is logged and the value in memory stays", async () => {
+    const fake = await storeWith();
+    const binding = persistentRecord("goals", { calories: 2500 });
+    fake.state.failWrites = true;
+    binding.set({ calories: 1800 });
+    await settle();
+    expect(binding.get()).toEqual({ calories: 1800 });
+    expect(console.error).toHaveBeenCalledWith('Error writing to localStorage for key "goals":', expect.any(Error));
+    expect(readItem("goals")).toBe(encodeRecord({ calories: 1800 }));
+  });
+
+  it("plain-form records are read with a JSON parse only", async () => {
+    const fake = await storeWith({ aiChatHistory: btoa("[1]") });
+    const binding = persistentRecord<unknown[]>("aiChatHistory", [], { form: "plain" });
+    expect(binding.get()).toEqual([]);
+    binding.set([{ role: "user", text: "hi ✨" }]);
+    await settle();
+    expect(fake.entries.get("aiChatHistory")).toBe('[{"role":"user","text":"hi ✨"}]');
+  });
+});
+
+it("clearAllData removes every key, also unknown ones, then reloads", async () => {
+  const fake = await storeWith({ stray: "x" });
+  bindRootRecords();
+  rootRecord("goals").set((goals) => ({ ...goals, calories: 1 }));
+  const reload = vi.fn();
+  await clearAllData(reload);
+  expect(fake.entries.size).toBe(0);
+  expect(readItem("goals")).toBeNull();
+  expect(reload).toHaveBeenCalledOnce();
+});

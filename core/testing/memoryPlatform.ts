@@ -1,0 +1,24 @@
+import type { Platform } from "../platform";
+
+// A platform whose store is a plain map, with a switch to make writes fail.
+export function memoryPlatform(initial: Record<string, string> = {}) {
+  const entries = new Map(Object.entries(initial));
+  const state = { failWrites: false, writes: [] as Array<[string, string]> };
+  const platform: Platform = {
+    kind: "browser",
+    store: {
+      load: async () => ({ entries: Object.fromEntries(entries), recoveredFile: null }),
+      set: async (key, value) => {
+        if (state.failWrites) throw new Error("quota exceeded");
+        state.writes.push([key, value]);
+        entries.set(key, value);
+      },
+      remove: async (key) => void entries.delete(key),
+      clear: async () => entries.clear(),
+    },
+    openExternal: async () => {},
+    greet: async (name) => `Hello, ${name}!`,
+    flush: async () => {},
+  };
+  return { platform, entries, state };
+}

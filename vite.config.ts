@@ -1,0 +1,20 @@
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import tailwindcss from "@tailwindcss/vite";
+import { fileURLToPath } from "node:url";
+
+const projectRoot = fileURLToPath(new URL(".", import.meta.url));
+
+// The entry document lives in ui/; the subsystems beside it are imported by relative path.
+export default defineConfig({
+  root: "ui",
+  base: "/",
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: "../build/ui",
+    emptyOutDir: true,
+    // The host serves from memory: no source maps to carry in the executable.
+    sourcemap: false,
+  },
+  server: { fs: { allow: [projectRoot] } },
+});
