@@ -1,0 +1,40 @@
+# Fenruda: `make run` builds and starts the app; `make test` runs every test suite.
+SHELL := /bin/bash
+ROOT := $(abspath .)
+BUILD := $(ROOT)/build
+UI_OUT := $(BUILD)/ui
+HOST_BUILD := $(BUILD)/host
+JOBS ?= 2
+
+.PHONY: all setup build ui host run dev test test-host test-unit test-browser test-app bench clean
+
+all: build
+
+setup:
+	@scripts/setup.sh
+
+build: setup ui host
+
+ui:
+	@npx tsc --noEmit -p .
+	@npx vite build --logLevel warn
+
+host: ui
+	@cmake -S host -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=Release -DFENRUDA_UI_DIR=$(UI_OUT) >/dev/null
+	@cmake --build $(HOST_BUILD) -j$(JOBS) -- --no-print-directory
+	@cp $(HOST_BUILD)/fenruda $(BUILD)/fenruda
+
+run: build
+	$(BUILD)/fenruda
+
+dev: setup
+	npx vite
+
+test: build
+	@scripts/run-tests.sh
+
+bench: build
+	@bench/run.sh
+
+clean:
+	rm -rf $(BUILD)

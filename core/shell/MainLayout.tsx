@@ -1,0 +1,92 @@
+import { showToast } from "../notifications/messages";
+import { useRecord } from "../store/rootRecords";
+import { backgroundStyle } from "./backgroundStyle";
+import { Clock } from "./Clock";
+import { ContextMenu } from "./ContextMenu";
+import { NotificationBell } from "./NotificationBell";
+import type { ShellState } from "./shellState";
+import { Sidebar } from "./Sidebar";
+import { DateNavigatorSlot, NotificationCenterSlot, TaskbarSlot } from "./slots";
+import { TopBar } from "./TopBar";
+import { useContextMenuTrigger } from "./useContextMenuTrigger";
+import type { ShellActions } from "./useShellState";
+import { datedViews, resolveViewKey } from "./viewKeys";
+import type { ViewProps } from "./viewProps";
+import { ViewSwitch } from "./ViewSwitch";
+import { viewTitle } from "./viewTitle";
+
+export interface MainLayoutProps {
+  state: ShellState;
+  actions: ShellActions;
+}
+
+export function MainLayout({ state, actions }: MainLayoutProps) {
+  const [preferences] = useRecord("appPreferences");
+  useContextMenuTrigger(actions.openContextMenu);
+
+  // An unknown key is treated exactly like the dashboard: same view, title, background and highlight.
+  const viewKey = resolveViewKey(state.view);
+  const title = viewTitle(viewKey);
+  const viewProps: ViewProps = {
+    viewKey,
+    currentDate: state.currentDate,
+    setView: actions.setView,
+    setCurrentDate: actions.setCurrentDate,
+    showToast,
+    workoutDuration: state.workoutDuration,
+    setWorkoutDuration: actions.setWorkoutDuration,
+  };
+
+  return (
+    <div className="fixed inset-0 flex overflow-hidden text-gray-100" style={backgroundStyle(viewKey, preferences)}>
+      {state.isSidebarOpen && (
+        <div aria-hidden="true" className="fixed inset-0 z-30 bg-black/50 md:hidden" onClick={actions.closeSidebar} />
+      )}
+      <Sidebar
+        view={viewKey}
+        isOpen={state.isSidebarOpen}
+        onNavigate={actions.setView}
+        onOpenTimer={actions.openTimerWindow}
+        onClose={actions.closeSidebar}
+      />
+      <div className="flex min-w-0 flex-1 flex-col">
+        <TopBar
+          title={title}
+          isNotificationCenterOpen={state.isNotificationCenterOpen}
+          onOpenSidebar={actions.openSidebar}
+          onToggleNotifications={actions.toggleNotificationCenter}
+        />
+        <div className="hidden shrink-0 items-center justify-end gap-3 px-6 pt-4 md:flex">
+          {preferences?.isClockVisible !== false && <Clock />}
+          <NotificationBell
+            isOpen={state.isNotificationCenterOpen}
+            onToggle={actions.toggleNotificationCenter}
+          />
+        </div>
+        <main className="min-h-0 flex-1 overflow-y-auto">
+          <div className="mx-auto w-full max-w-4xl px-4 py-6 md:px-8 md:pt-2 md:pb-10">
+            {datedViews.has(viewKey) && (
+              <DateNavigatorSlot currentDate={state.currentDate} setCurrentDate={actions.setCurrentDate} />
+            )}
+            {viewKey !== "dashboard" && <h1 className="mb-6 hidden text-3xl font-bold md:block">{title}</h1>}
+            <ViewSwitch
+              viewProps={viewProps}
+              temporaryUnlocks={state.temporaryUnlocks}
+              onRequestUnlock={actions.requestParentalUnlock}
+            />
+          </div>
+        </main>
+      </div>
+      {preferences?.isTaskbarEnabled === true && (
+        <TaskbarSlot
+          view={viewKey}
+          setView={actions.setView}
+          onOpenTimer={actions.openTimerWindow}
+          onOpenQuickAccessSettings={actions.openQuickAccessSettings}
+        />
+      )}
+      <NotificationCenterSlot isOpen={state.isNotificationCenterOpen} />
+      <ContextMenu state={state.contextMenu} onNavigate={actions.setView} onClose={actions.closeContextMenu} />
+    </div>
+  );
+}

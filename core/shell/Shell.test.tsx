@@ -1,0 +1,166 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { bindRootRecords, rootRecord } from "../store/rootRecords";
+import { Shell } from "./Shell";
+import { installMemoryStore, stored } from "./testSupport";
+
+const onboarded = stored({ name: "Ann", age: 34, hasCompletedOnboarding: true });
+
+async function startShell(entries: Record<string, string> = {}) {
+  await installMemoryStore({ profile: onboarded, ...entries });
+  bindRootRecords();
+  render(<Shell />);
+  act(() => vi.advanceTimersByTime(1_500));
+}
+
+const sidebar = () => within(screen.getByRole("navigation", { name: "Main" }));
+const currentDestination = () => sidebar().getAllByRole("button").filter((b) => b.getAttribute("aria-current") === "page");
+
+describe("Shell", () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+  });
+  afterEach(() => {
+    cleanup();
+    vi.useRealTimers();
+    vi.restoreAllMocks();
+  });
+
+  it("shows the splash for 1.5 s, then the main layout", async () => {
+    await installMemoryStore({ profile: onboarded });
+    bindRootRecords();
+    render(<Shell />);
+    expect(screen.getByText("Loading Fenruda...")).toBeTruthy();
+    expect(screen.getByText("Version 3.0.0")).toBeTruthy();
+    act(() => vi.advanceTimersByTime(1_499));
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.queryByText("Loading Fenruda...")).toBeNull();
+    expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
+  });
+
+  it("draws only the lock slot while the application password is set", async () => {
+    await startShell({ passwordLock: stored({ enabled: true, hash: "MTIz" }) });
+    expect(screen.queryByText("Loading Fenruda...")).toBeNull();
+    expect(screen.queryByRole("navigation")).toBeNull();
+    expect(screen.getByRole("status", { hidden: true })).toBeTruthy(); // the toast stays available
+  });
+
+  it("first-run store opens the profile setup", async () => {
+    await installMemoryStore();
+    bindRootRecords();
+    render(<Shell />);
+    act(() => vi.advanceTimersByTime(1_500));
+    expect(screen.getByRole("region", { name: "Detailed Profile_setup" })).toBeTruthy();
+  });
+
+  it("switches views from the sidebar and highlights the chosen one", async () => {
+    await startShell();
+    expect(currentDestination().map((b) => b.textContent)).toEqual(["Dashboard"]);
+    fireEvent.click(sidebar().getByRole("button", { name: "Log Food" }));
+    expect(currentDestination().map((b) => b.textContent)).toEqual(["Log Food"]);
+    expect(screen.getByRole("region", { name: "Log" })).toBeTruthy();
+    fireEvent.click(sidebar().getByRole("button", { name: "Profile" }));
+    expect(within(screen.getByRole("main")).getByRole("heading", { level: 1 }).textContent).toBe("Profile");
+    expect(screen.getByRole("region", { name: "Profile" })).toBeTruthy();
+  });
+
+  it("never highlights Timer", async () => {
+    await startShell();
+    fireEvent.click(sidebar().getByRole("button", { name: "Workout" }));
+    fireEvent.click(sidebar().getByRole("button", { name: "Timer" }));
+    expect(currentDestination().map((b) => b.textContent)).toEqual(["Workout"]);
+  });
+
+  it("shows Insights only while AI learning is on", async () => {
+    await startShell({ aiLearningSettings: stored({ isEnabled: true }) });
+    expect(sidebar().getByRole("button", { name: "Insights" })).toBeTruthy();
+    act(() => rootRecord("aiLearningSettings").set((s) => ({ ...s, isEnabled: false })));
+    expect(sidebar().queryByRole("button", { name: "Insights" })).toBeNull();
+  });
+
+  it("shows an unknown start page as the dashboard", async () => {
+    await startShell({ appPreferences: stored({ startPage: "no_such_view" }) });
+    expect(currentDestination().map((b) => b.textContent)).toEqual(["Dashboard"]);
+    expect(screen.getByRole("region", { name: "Dashboard" })).toBeTruthy();
+  });
+
+  it("holds back a restricted view and names it", async () => {
+    await startShell({ parentalControls: stored({ enabled: true, passwordHash: "x", restrictedApps: ["log"] }) });
+    fireEvent.click(sidebar().getByRole("button", { name: "Log Food" }));
+    const notice = screen.getByRole("region", { name: "Log Food" });
+    expect(notice.getAttribute("data-restricted")).toBe("true");
+    expect(screen.queryByRole("region", { name: "Log" })).toBeNull();
+  });
+
+  it.each([
+    [[false, true, true], "1"],
+    [Array(12).fill(false), "9+"],
+  ])("shows the unread badge %#", async (readFlags, badge) => {
+    const list = readFlags.map((isRead, i) => ({ id: i + 1, message: `m${i}`, type: "info", date: "2025-01-01T00:00:00.000Z", isRead }));
+    await startShell({ notifications: stored(list) });
+    const bells = screen.getAllByRole("button", { name: /^Notifications/ });
+    for (const bell of bells) expect(within(bell).getByTestId("notification-badge").textContent).toBe(badge);
+  });
+
+  it("shows no badge without unread notifications", async () => {
+    await startShell();
+    expect(screen.queryByTestId("notification-badge")).toBeNull();
+  });
+
+  describe("context menu", () => {
+    it("opens on a secondary click and shows the chosen destinations", async () => {
+      await startShell({ appPreferences: stored({ contextMenuActions: ["timer", "recipes"] }) });
+      const notPrevented = fireEvent.contextMenu(screen.getByRole("main"), { clientX: 40, clientY: 50 });
+      expect(notPrevented).toBe(false);
+      const menu = screen.getByRole("menu");
+      expect(within(menu).getAllByRole("menuitem").map((item) => item.textContent)).toEqual([
+        "Dashboard", "Recipes", "Settings", "Profile",
+      ]);
+      fireEvent.click(within(menu).getByRole("menuitem", { name: "Recipes" }));
+      expect(screen.queryByRole("menu")).toBeNull();
+      expect(screen.getByRole("region", { name: "Recipes" })).toBeTruthy();
+    });
+
+    it.each([
+      ["Escape", () => fireEvent.keyDown(document, { key: "Escape" })],
+      ["a click elsewhere", () => fireEvent.mouseDown(screen.getByRole("main"))],
+    ])("closes on %s", async (_case, close) => {
+      await startShell();
+      fireEvent.contextMenu(screen.getByRole("main"));
+      expect(screen.getByRole("menu")).toBeTruthy();
+      close();
+      expect(screen.queryByRole("menu")).toBeNull();
+    });
+
+    it("leaves the web view's own menu inside a window", async () => {
+      await startShell();
+      act(() => void window.dispatchEvent(new Event("offline")));
+      const notPrevented = fireEvent.contextMenu(screen.getByText("Continue Offline"));
+      expect(notPrevented).toBe(true);
+      expect(screen.queryByRole("menu")).toBeNull();
+    });
+  });
+
+  describe("connectivity", () => {
+    it("opens the offline notice when the connection drops", async () => {
+      await startShell();
+      act(() => void window.dispatchEvent(new Event("offline")));
+      const notice = screen.getByRole("dialog", { name: "No Internet Connection" });
+      expect(notice.textContent).toContain("You appear to be offline.");
+      fireEvent.click(within(notice).getByRole("button", { name: "Continue Offline" }));
+      expect(screen.queryByRole("dialog")).toBeNull();
+    });
+
+    it("closes the notice and reports when back online", async () => {
+      await startShell();
+      act(() => void window.dispatchEvent(new Event("offline")));
+      act(() => void window.dispatchEvent(new Event("online")));
+      expect(screen.queryByRole("dialog")).toBeNull();
+      expect(screen.getByRole("status").textContent).toBe("You are back online!");
+      expect(rootRecord("notifications").get()[0]).toMatchObject({ message: "You are back online!", type: "success" });
+    });
+  });
+});

@@ -1,0 +1,113 @@
+import { useRef } from "react";
+import { ChevronDown, ChevronUp } from "lucide-react";
+import { useRecord } from "../store/rootRecords";
+import { LogoMark } from "../../ui/LogoMark";
+import { sidebarFooterEntries, sidebarListEntries, type SidebarEntry } from "./sidebarEntries";
+import { useScrollHints } from "./useScrollHints";
+
+export interface SidebarProps {
+  // The view shown (already resolved, so an unknown key highlights the dashboard).
+  view: string;
+  // Only meaningful for narrow windows, where the rail slides in over the content.
+  isOpen: boolean;
+  onNavigate: (viewKey: string) => void;
+  onOpenTimer: () => void;
+  // Closes the sliding rail of narrow windows; called after every choice.
+  onClose: () => void;
+}
+
+interface SidebarButtonProps {
+  entry: SidebarEntry;
+  isCurrent: boolean;
+  onChoose: () => void;
+  picture?: string | null;
+}
+
+function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonProps) {
+  const Icon = entry.icon;
+  return (
+    <button
+      type="button"
+      onClick={onChoose}
+      aria-current={isCurrent ? "page" : undefined}
+      className={`flex w-full flex-col items-center gap-1 rounded-xl px-1 py-2 text-[11px] leading-tight transition-colors ${
+        isCurrent ? "bg-teal-500/20 text-teal-300" : "text-gray-400 hover:bg-white/5 hover:text-gray-100"
+      }`}
+    >
+      {picture ? (
+        <img src={picture} alt="" className="h-6 w-6 rounded-full object-cover" draggable={false} />
+      ) : (
+        <Icon className="h-6 w-6" />
+      )}
+      <span className="text-center">{entry.label}</span>
+    </button>
+  );
+}
+
+export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: SidebarProps) {
+  const [learning] = useRecord("aiLearningSettings");
+  const [profile] = useRecord("profile");
+  const entries = sidebarListEntries(learning?.isEnabled === true);
+  const listRef = useRef<HTMLUListElement>(null);
+  const hints = useScrollHints(listRef, [view, entries.length]);
+
+  const choose = (entry: SidebarEntry) => {
+    if (entry.action === "openStopwatch") onOpenTimer();
+    else if (entry.view) onNavigate(entry.view);
+    onClose();
+  };
+  // The timer opens a window, not a view, so it is never the current destination.
+  const isCurrent = (entry: SidebarEntry) => entry.view !== undefined && entry.view === view;
+  const picture = typeof profile?.profilePicture === "string" && profile.profilePicture ? profile.profilePicture : null;
+
+  return (
+    <nav
+      aria-label="Main"
+      className={`fixed inset-y-0 left-0 z-40 flex w-24 shrink-0 flex-col border-r border-white/10 bg-[#111827]/95 backdrop-blur-md transition-[translate,visibility] duration-300 md:visible md:static md:z-auto md:translate-x-0 md:bg-[#111827]/60 ${
+        isOpen ? "visible translate-x-0" : "invisible -translate-x-full"
+      }`}
+    >
+      <div className="flex h-20 shrink-0 items-center justify-center">
+        <LogoMark className="h-11 w-11" />
+      </div>
+      <div className="relative min-h-0 flex-1">
+        <ul ref={listRef} className="scrollbar-none h-full space-y-1 overflow-y-auto px-2 pb-2">
+          {entries.map((entry) => (
+            <li key={entry.key}>
+              <SidebarButton entry={entry} isCurrent={isCurrent(entry)} onChoose={() => choose(entry)} />
+            </li>
+          ))}
+        </ul>
+        {hints.up && (
+          <div
+            data-testid="sidebar-more-above"
+            aria-hidden="true"
+            className="pointer-events-none absolute inset-x-0 top-0 flex h-12 justify-center bg-linear-to-b from-[#111827] from-40% to-transparent pt-1 text-gray-300"
+          >
+            <ChevronUp className="h-4 w-4" />
+          </div>
+        )}
+        {hints.down && (
+          <div
+            data-testid="sidebar-more-below"
+            aria-hidden="true"
+            className="pointer-events-none absolute inset-x-0 bottom-0 flex h-12 items-end justify-center bg-linear-to-t from-[#111827] from-40% to-transparent pb-1 text-gray-300"
+          >
+            <ChevronDown className="h-4 w-4" />
+          </div>
+        )}
+      </div>
+      <div className="shrink-0 space-y-1 border-t border-white/10 p-2">
+        {sidebarFooterEntries.map((entry) => (
+          <SidebarButton
+            key={entry.key}
+            entry={entry}
+            isCurrent={isCurrent(entry)}
+            onChoose={() => choose(entry)}
+            picture={entry.key === "profile" ? picture : undefined}
+          />
+        ))}
+      </div>
+    </nav>
+  );
+}

@@ -1,0 +1,31 @@
+import { setPlatformForTests, type Platform } from "../platform";
+import { encodeRecord } from "../store/codec";
+import { loadStore } from "../store/kvStore";
+
+// Installs an in-memory platform holding the given stored texts and loads the store
+// from it; returns the live map so tests can see what was written.
+export async function installMemoryStore(entries: Record<string, string> = {}): Promise<Map<string, string>> {
+  const stored = new Map(Object.entries(entries));
+  const platform: Platform = {
+    kind: "browser",
+    store: {
+      load: async () => ({ entries: Object.fromEntries(stored), recoveredFile: null }),
+      set: async (key, value) => void stored.set(key, value),
+      remove: async (key) => void stored.delete(key),
+      clear: async () => stored.clear(),
+    },
+    openExternal: async () => {},
+    greet: async (name) => name,
+    flush: async () => {},
+  };
+  setPlatformForTests(platform);
+  await loadStore(platform.store);
+  return stored;
+}
+
+// The stored text of a record, as the store itself would hold it.
+export function stored(value: unknown): string {
+  const text = encodeRecord(value);
+  if (text === undefined) throw new Error("Test record cannot be encoded");
+  return text;
+}

@@ -1,0 +1,34 @@
+import type { ComponentType } from "react";
+import { PendingView } from "./PendingView";
+import { resolveViewKey, type ViewKey } from "./viewKeys";
+import type { ViewProps } from "./viewProps";
+
+// One entry per view key; each view's own work replaces its PendingView here.
+export const viewRegistry: Record<ViewKey, ComponentType<ViewProps>> = {
+  dashboard: PendingView, // DashboardView
+  log: PendingView, // FoodLogView
+  workout: PendingView, // WorkoutView
+  challenges: PendingView, // ChallengesView
+  photos: PendingView, // ProgressPhotosView
+  recipes: PendingView, // RecipesView
+  plans: PendingView, // WorkoutPlansView
+  shopping: PendingView, // ShoppingListView
+  groceries: PendingView, // GroceriesView
+  settings: PendingView, // settings hub
+  reports: PendingView, // ReportsView
+  planner: PendingView, // MealPlannerView
+  fasting: PendingView, // FastingView
+  activity: PendingView, // ActivityFeedView
+  ai_chat: PendingView, // AiChatView
+  ai_insights: PendingView, // AiInsightsView
+  budget: PendingView, // BudgetTrackerView
+  friends: PendingView, // FriendsView
+  profile: PendingView, // ProfileView
+  planet_weight: PendingView, // PlanetWeightView
+  detailed_profile_setup: PendingView, // ProfileSetupWizard
+  calendar: PendingView, // CalendarView
+};
+
+export function viewComponent(viewKey: string): ComponentType<ViewProps> {
+  return viewRegistry[resolveViewKey(viewKey)];
+}

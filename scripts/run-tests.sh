@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the four suites one after the other, keeps going after a failure so every
+# suite reports, then prints one summary line and fails if anything failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+results=build/test-results
+rm -rf "$results" && mkdir -p "$results"
+status=0
+
+suite() {
+  local name=$1; shift
+  echo "=== $name"
+  "$@" || status=1
+}
+
+suite "native host unit tests" \
+  ctest --test-dir build/host --output-on-failure --timeout 120 -j2 --output-junit "$PWD/$results/host.xml"
+suite "UI unit tests" \
+  npx vitest run --config vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/unit.json"
+suite "browser end-to-end tests" \
+  npx vitest run --config e2e/browser/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/browser.json"
+suite "real-app end-to-end tests" \
+  xvfb-run -a -s "-screen 0 1600x1000x24" \
+  npx vitest run --config e2e/app/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/app.json"
+
+node scripts/summarize-tests.mjs "$results" host.xml unit.json browser.json app.json || status=1
+exit $status

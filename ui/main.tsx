@@ -1,0 +1,42 @@
+import "./styles.css";
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import { boot } from "../core/boot";
+import { showToast } from "../core/notifications/messages";
+import { Shell } from "../core/shell/Shell";
+
+function showStartFailure(root: HTMLElement): void {
+  const message = document.createElement("p");
+  message.setAttribute("role", "alert");
+  message.style.cssText = "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center;";
+  message.textContent = "Fenruda could not start. Please close the window and open Fenruda again.";
+  root.replaceChildren(message);
+}
+
+async function start(): Promise<void> {
+  const root = document.getElementById("root");
+  if (!root) {
+    console.error("Failed to start Fenruda:", new Error("The entry document has no #root element"));
+    return;
+  }
+  try {
+    const { recoveredFile } = await boot();
+    const reportRecovery = () => {
+      if (recoveredFile === null) return;
+      showToast(
+        `Your saved data could not be read. It was kept aside as ${recoveredFile} and Fenruda started with empty data.`,
+        "error",
+      );
+    };
+    createRoot(root).render(
+      <StrictMode>
+        <Shell onStarted={reportRecovery} />
+      </StrictMode>,
+    );
+  } catch (error) {
+    console.error("Failed to start Fenruda:", error);
+    showStartFailure(root);
+  }
+}
+
+void start();
