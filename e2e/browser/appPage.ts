@@ -1,0 +1,64 @@
+import type { Browser, BrowserContext, Page } from "playwright-core";
+
+export const ONBOARDED_PROFILE = {
+  name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55",
+  weightGoal: "maintain", goalWeight: 62, bodyFat: 22, profilePicture: null, hasCompletedOnboarding: true,
+};
+
+const encode = (value: unknown) => Buffer.from(JSON.stringify(value), "latin1").toString("base64");
+
+// The app in browser mode, driven the way a user would: by visible text and roles.
+export class AppPage {
+  private constructor(
+    readonly context: BrowserContext,
+    readonly page: Page,
+    readonly baseUrl: string,
+  ) {}
+
+  // A fresh browser profile; `seed` records are stored before the first load only.
+  static async open(browser: Browser, baseUrl: string, options: { seed?: Record<string, unknown>; width?: number } = {}) {
+    const context = await browser.newContext({ viewport: { width: options.width ?? 1400, height: 800 } });
+    const seed = Object.fromEntries(Object.entries(options.seed ?? {}).map(([key, value]) => [key, encode(value)]));
+    await context.addInitScript((records) => {
+      if (localStorage.length === 0) for (const [key, text] of Object.entries(records)) localStorage.setItem(key, text);
+    }, seed);
+    const page = await context.newPage();
+    const app = new AppPage(context, page, baseUrl);
+    await page.goto(baseUrl);
+    return app;
+  }
+
+  async waitPastSplash(): Promise<void> {
+    await this.page.getByText("Loading Fenruda...").waitFor({ state: "detached", timeout: 10_000 });
+  }
+
+  sidebar() {
+    return this.page.getByRole("navigation", { name: "Main" });
+  }
+
+  async goTo(label: string): Promise<void> {
+    await this.sidebar().getByRole("button", { name: label, exact: true }).click();
+  }
+
+  shownView() {
+    return this.page.locator("[data-view]");
+  }
+
+  async storedRecord(key: string): Promise<unknown> {
+    const text = await this.page.evaluate((k) => localStorage.getItem(k), key);
+    if (text === null) return null;
+    try {
+      return JSON.parse(Buffer.from(text, "base64").toString("latin1"));
+    } catch {
+      return JSON.parse(text);
+    }
+  }
+
+  async storedKeys(): Promise<string[]> {
+    return this.page.evaluate(() => Object.keys(localStorage).sort());
+  }
+
+  async close(): Promise<void> {
+    await this.context.close();
+  }
+}

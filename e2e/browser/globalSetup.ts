@@ -1,0 +1,28 @@
+import { preview, type PreviewServer } from "vite";
+import { resolve } from "node:path";
+import type { TestProject } from "vitest/node";
+import { freePort } from "../support/freePort";
+
+declare module "vitest" {
+  export interface ProvidedContext {
+    baseUrl: string;
+  }
+}
+
+let server: PreviewServer;
+
+// Serves the built UI (build/ui) the way `vite preview` does, on a free local port.
+export async function setup(project: TestProject): Promise<void> {
+  const root = resolve(import.meta.dirname, "../..");
+  const port = await freePort();
+  server = await preview({
+    configFile: resolve(root, "vite.config.ts"),
+    logLevel: "warn",
+    preview: { host: "127.0.0.1", port, strictPort: true },
+  });
+  project.provide("baseUrl", `http://127.0.0.1:${port}/`);
+}
+
+export async function teardown(): Promise<void> {
+  await server?.close();
+}

@@ -1,0 +1,116 @@
+import type { Browser } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { navigationItems } from "../../core/navigation/navigationItems";
+import { rootRecordKeys } from "../../core/store/recordKeys";
+import { AppPage, ONBOARDED_PROFILE } from "./appPage";
+import { launchChromium } from "./browser";
+
+let browser: Browser;
+let app: AppPage;
+const baseUrl = inject("baseUrl");
+
+beforeAll(async () => {
+  browser = await launchChromium();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+afterEach(async () => {
+  await app?.close();
+});
+
+describe("first start", () => {
+  it("shows the splash, then the profile set-up, with every record stored", async () => {
+    app = await AppPage.open(browser, baseUrl);
+    await expect.poll(() => app.page.getByText("Loading Fenruda...").isVisible()).toBe(true);
+    expect(await app.page.getByText("Version 3.0.0").isVisible()).toBe(true);
+    await app.waitPastSplash();
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("detailed_profile_setup");
+    expect(await app.storedKeys()).toEqual([...rootRecordKeys].sort());
+    expect(await app.storedRecord("goals")).toMatchObject({ calories: 2500, water: 8 });
+  });
+});
+
+describe("navigation", () => {
+  const sidebarViews = [
+    ...navigationItems.filter((item) => item.view && item.key !== "ai_insights").map((item) => [item.label, item.view!]),
+    ["Calendar", "calendar"],
+  ];
+
+  it("every sidebar destination switches the view", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    await app.waitPastSplash();
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("dashboard");
+    for (const [label, view] of sidebarViews) {
+      await app.goTo(label);
+      await expect.poll(() => app.shownView().getAttribute("data-view"), { message: label }).toBe(view);
+      expect(await app.sidebar().getByRole("button", { name: label, exact: true }).getAttribute("aria-current")).toBe("page");
+    }
+  });
+
+  it("the stored start page opens first, and Insights follows its setting", async () => {
+    app = await AppPage.open(browser, baseUrl, {
+      seed: {
+        profile: ONBOARDED_PROFILE,
+        appPreferences: { unitSystem: "metric", startPage: "reports" },
+        aiLearningSettings: { isEnabled: true },
+      },
+    });
+    await app.waitPastSplash();
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("reports");
+    await app.goTo("Insights");
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("ai_insights");
+  });
+
+  it("the context menu opens at the pointer and switches the view", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    await app.waitPastSplash();
+    await app.page.mouse.click(700, 400, { button: "right" });
+    const menu = app.page.getByRole("menu");
+    const entries = await menu.getByRole("menuitem").allTextContents();
+    expect(entries).toEqual(["Dashboard", "Log Food", "Workout", "Planner", "Recipes", "Settings", "Profile"]);
+    await menu.getByRole("menuitem", { name: "Planner" }).click();
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("planner");
+    expect(await menu.count()).toBe(0);
+    await app.page.mouse.click(700, 400, { button: "right" });
+    await app.page.keyboard.press("Escape");
+    expect(await app.page.getByRole("menu").count()).toBe(0);
+  });
+
+  it("a narrow window hides the sidebar behind the menu button", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE }, width: 700 });
+    await app.waitPastSplash();
+    expect(await app.sidebar().isVisible()).toBe(false);
+    await app.page.getByRole("button", { name: "Open menu" }).click();
+    await app.goTo("Budget");
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("budget");
+    await expect.poll(() => app.sidebar().isVisible()).toBe(false);
+    expect(await app.page.getByRole("heading", { level: 1 }).textContent()).toBe("Budget");
+  });
+});
+
+describe("connectivity", () => {
+  it("going offline opens the notice; coming back shows a toast and keeps a notification", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    await app.waitPastSplash();
+    await app.context.setOffline(true);
+    const notice = app.page.getByRole("dialog", { name: "No Internet Connection" });
+    await notice.waitFor();
+    await app.context.setOffline(false);
+    await app.page.getByRole("status").getByText("You are back online!").waitFor();
+    expect(await notice.count()).toBe(0);
+    const notifications = (await app.storedRecord("notifications")) as Array<{ message: string }>;
+    expect(notifications.map((n) => n.message)).toEqual(["You are back online!"]);
+    await app.page.reload();
+    await app.waitPastSplash();
+    expect(await app.page.getByRole("button", { name: "Notifications, 1 unread" }).isVisible()).toBe(true);
+  });
+
+  it("Continue Offline closes the notice", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    await app.waitPastSplash();
+    await app.context.setOffline(true);
+    await app.page.getByRole("button", { name: "Continue Offline" }).click();
+    expect(await app.page.getByRole("dialog", { name: "No Internet Connection" }).count()).toBe(0);
+  });
+});
