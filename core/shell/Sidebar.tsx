@@ -78,24 +78,8 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
             </li>
           ))}
         </ul>
-        {hints.up && (
-          <div
-            data-testid="sidebar-more-above"
-            aria-hidden="true"
-            className="pointer-events-none absolute inset-x-0 top-0 flex h-12 justify-center bg-linear-to-b from-[#111827] from-40% to-transparent pt-1 text-gray-300"
-          >
-            <ChevronUp className="h-4 w-4" />
-          </div>
-        )}
-        {hints.down && (
-          <div
-            data-testid="sidebar-more-below"
-            aria-hidden="true"
-            className="pointer-events-none absolute inset-x-0 bottom-0 flex h-12 items-end justify-center bg-linear-to-t from-[#111827] from-40% to-transparent pb-1 text-gray-300"
-          >
-            <ChevronDown className="h-4 w-4" />
-          </div>
-        )}
+        {hints.up && <ScrollHint direction="up" />}
+        {hints.down && <ScrollHint direction="down" />}
       </div>
       <div className="shrink-0 space-y-1 border-t border-white/10 p-2">
         {sidebarFooterEntries.map((entry) => (
@@ -109,5 +93,22 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
         ))}
       </div>
     </nav>
+  );
+}
+
+// A shade with an arrow telling that the list goes on beyond its visible part.
+function ScrollHint({ direction }: { direction: "up" | "down" }) {
+  const up = direction === "up";
+  const Arrow = up ? ChevronUp : ChevronDown;
+  return (
+    <div
+      data-testid={up ? "sidebar-more-above" : "sidebar-more-below"}
+      aria-hidden="true"
+      className={`pointer-events-none absolute inset-x-0 flex h-12 justify-center from-[#111827] from-40% to-transparent text-gray-300 ${
+        up ? "top-0 bg-linear-to-b pt-1" : "bottom-0 items-end bg-linear-to-t pb-1"
+      }`}
+    >
+      <Arrow className="h-4 w-4" />
+    </div>
   );
 }

@@ -13,8 +13,7 @@ export function LockScreenSlot(_props: { onUnlock: () => void }) {
   return null;
 }
 
-// The restricted-destination notice, whose "Unlock Temporarily" button calls onRequestUnlock.
-export function RestrictedNoticeSlot({ label }: { viewKey: string; label: string; onRequestUnlock: () => void }) {
+function RestrictedCard({ label }: { label: string }) {
   return (
     <section aria-label={label} data-restricted="true">
       <Card>
@@ -24,15 +23,14 @@ export function RestrictedNoticeSlot({ label }: { viewKey: string; label: string
   );
 }
 
+// The restricted-destination notice, whose "Unlock Temporarily" button calls onRequestUnlock.
+export function RestrictedNoticeSlot({ label }: { viewKey: string; label: string; onRequestUnlock: () => void }) {
+  return <RestrictedCard label={label} />;
+}
+
 // The settings hub in restricted mode, where only the parental section can be chosen.
 export function SettingsRestrictedModeSlot({ label }: { label: string }) {
-  return (
-    <section aria-label={label} data-restricted="true">
-      <Card>
-        <h2 className="text-lg font-semibold">{label}</h2>
-      </Card>
-    </section>
-  );
+  return <RestrictedCard label={label} />;
 }
 
 // The notification centre panel under the bell.
