@@ -16,12 +16,12 @@ suite() {
 suite "native host unit tests" \
   ctest --test-dir build/host --output-on-failure --timeout 120 -j2 --output-junit "$PWD/$results/host.xml"
 suite "UI unit tests" \
-  npx vitest run --config vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/unit.json"
+  npx vitest run --config vitest.config.ts --reporter=default --reporter=json --outputFile.json="$PWD/$results/unit.json"
 suite "browser end-to-end tests" \
-  npx vitest run --config e2e/browser/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/browser.json"
+  npx vitest run --config e2e/browser/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$PWD/$results/browser.json"
 suite "real-app end-to-end tests" \
   xvfb-run -a -s "-screen 0 1600x1000x24" \
-  npx vitest run --config e2e/app/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$results/app.json"
+  npx vitest run --config e2e/app/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$PWD/$results/app.json"
 
 node scripts/summarize-tests.mjs "$results" host.xml unit.json browser.json app.json || status=1
 exit $status

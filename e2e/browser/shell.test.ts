@@ -67,14 +67,16 @@ describe("navigation", () => {
     await app.waitPastSplash();
     await app.page.mouse.click(700, 400, { button: "right" });
     const menu = app.page.getByRole("menu");
+    await menu.waitFor();
     const entries = await menu.getByRole("menuitem").allTextContents();
     expect(entries).toEqual(["Dashboard", "Log Food", "Workout", "Planner", "Recipes", "Settings", "Profile"]);
     await menu.getByRole("menuitem", { name: "Planner" }).click();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("planner");
-    expect(await menu.count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
     await app.page.mouse.click(700, 400, { button: "right" });
+    await menu.waitFor();
     await app.page.keyboard.press("Escape");
-    expect(await app.page.getByRole("menu").count()).toBe(0);
+    await expect.poll(() => menu.count()).toBe(0);
   });
 
   it("a narrow window hides the sidebar behind the menu button", async () => {
@@ -98,12 +100,12 @@ describe("connectivity", () => {
     await notice.waitFor();
     await app.context.setOffline(false);
     await app.page.getByRole("status").getByText("You are back online!").waitFor();
-    expect(await notice.count()).toBe(0);
+    await expect.poll(() => notice.count()).toBe(0);
     const notifications = (await app.storedRecord("notifications")) as Array<{ message: string }>;
     expect(notifications.map((n) => n.message)).toEqual(["You are back online!"]);
     await app.page.reload();
     await app.waitPastSplash();
-    expect(await app.page.getByRole("button", { name: "Notifications, 1 unread" }).isVisible()).toBe(true);
+    await app.page.getByRole("button", { name: "Notifications, 1 unread" }).waitFor();
   });
 
   it("Continue Offline closes the notice", async () => {
@@ -111,6 +113,6 @@ describe("connectivity", () => {
     await app.waitPastSplash();
     await app.context.setOffline(true);
     await app.page.getByRole("button", { name: "Continue Offline" }).click();
-    expect(await app.page.getByRole("dialog", { name: "No Internet Connection" }).count()).toBe(0);
+    await expect.poll(() => app.page.getByRole("dialog", { name: "No Internet Connection" }).count()).toBe(0);
   });
 });

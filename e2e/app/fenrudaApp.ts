@@ -1,0 +1,98 @@
+import { spawn, spawnSync, type ChildProcess } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+import { freePort } from "../support/freePort";
+import type { TestProfile } from "./profile";
+import { WebDriverSession } from "./webdriver";
+
+export const APP_BINARY = resolve(import.meta.dirname, "../../build/fenruda");
+const CLOSE_WINDOW_TOOL = resolve(import.meta.dirname, "../../build/host/tests/fenruda_close_window");
+
+// The built executable, started by WebKitWebDriver in automation mode with a test profile.
+export class FenrudaApp {
+  private constructor(
+    private readonly driver: ChildProcess,
+    readonly session: WebDriverSession,
+  ) {}
+
+  static async launch(profile: TestProfile): Promise<FenrudaApp> {
+    const port = await freePort();
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: ["ignore", "inherit", "inherit"] });
+    const base = `http://127.0.0.1:${port}`;
+    await waitForDriver(base);
+    const session = await WebDriverSession.create(base, {
+      "webkitgtk:browserOptions": { binary: APP_BINARY, args: ["--automation"] },
+    });
+    const app = new FenrudaApp(driver, session);
+    await session.waitFor("return document.getElementById('root')?.childElementCount > 0", "the shell to mount", 20_000);
+    return app;
+  }
+
+  pid(): number | null {
+    const found = spawnSync("pgrep", ["-nf", `${APP_BINARY} --automation`], { encoding: "utf8" });
+    const pid = Number(found.stdout.trim());
+    return Number.isFinite(pid) && pid > 0 ? pid : null;
+  }
+
+  // Calls a bridge command from inside the page, as the user interface does.
+  bridge<T>(cmd: string, args: object): Promise<{ ok?: T; error?: { type: string; message: string } }> {
+    return this.session.executeAsync(
+      `const [cmd, args, done] = arguments;
+       window.webkit.messageHandlers.fenruda.postMessage({ id: 4242, cmd, args }).then(done, (e) => done({ error: { type: "js", message: String(e) } }));`,
+      cmd,
+      args,
+    );
+  }
+
+  // Asks the window to close as a window manager's close button does, and waits for the
+  // process to end.
+  async closeWindow(): Promise<void> {
+    const pid = this.pid();
+    const sent = spawnSync(CLOSE_WINDOW_TOOL, ["Fenruda"], { encoding: "utf8" });
+    if (sent.status !== 0) throw new Error(`Could not close the window: ${sent.stderr}`);
+    const deadline = Date.now() + 10_000;
+    while (pid !== null && processAlive(pid)) {
+      if (Date.now() > deadline) throw new Error("The app did not end after its window was closed");
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
+  async close(): Promise<void> {
+    const pid = this.pid();
+    await this.session.quit();
+    this.driver.kill("SIGTERM");
+    await new Promise((done) => (this.driver.exitCode !== null ? done(null) : this.driver.once("exit", done)));
+    // The next test must not share the display or the profile with a window still going.
+    const deadline = Date.now() + 5_000;
+    while (pid !== null && processAlive(pid)) {
+      if (Date.now() > deadline) process.kill(pid, "SIGKILL");
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+}
+
+function processAlive(pid: number): boolean {
+  try {
+    process.kill(pid, 0);
+    return !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
+  } catch {
+    return false;
+  }
+}
+
+async function waitForDriver(base: string): Promise<void> {
+  const deadline = Date.now() + 10_000;
+  while (Date.now() < deadline) {
+    const ready = await fetch(`${base}/status`).then((r) => r.ok, () => false);
+    if (ready) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error("WebKitWebDriver did not start");
+}
+
+// What the durable store holds, read straight from the database file.
+export function storedKeys(databasePath: string): string[] {
+  const out = spawnSync("sqlite3", [databasePath, "SELECT key FROM records ORDER BY key;"], { encoding: "utf8" });
+  if (out.status !== 0) throw new Error(`sqlite3 failed: ${out.stderr}`);
+  return out.stdout.split("\n").filter(Boolean);
+}

@@ -1,0 +1,55 @@
+#include "app/application.hpp"
+
+#include <string>
+
+#include "app/app_context.hpp"
+#include "app/config.hpp"
+#include "app/fatal.hpp"
+#include "bridge/dispatcher.hpp"
+#include "platform/app_backend.hpp"
+#include "util/log.hpp"
+
+namespace fenruda::app {
+namespace {
+
+constexpr std::string_view kRunFailed = "error while running fenruda application";
+
+platform::WebViewOptions web_view_options(bool automation) {
+  return {std::string(config::kAppId), std::string(config::kProductName), config::kVersion, automation};
+}
+
+void wire(platform::AppBackend& backend, const AppContext& context, const bridge::Dispatcher& dispatcher) {
+  const std::string origin(config::kAppOrigin);
+  backend.serve_scheme(config::kScheme, [&context, origin](std::string_view uri) {
+    return assets::serve_uri(context.assets, origin, uri);
+  });
+  backend.attach_bridge(config::kBridgeName,
+                        [&dispatcher](std::string_view request, std::string_view document, const bridge::Send& send) {
+                          dispatcher.dispatch(request, document, send);
+                        });
+  backend.set_navigation_policy(
+      [origin](const links::Navigation& navigation) { return links::decide(navigation, origin); });
+}
+
+}  // namespace
+
+int run_application(const Options& options) {
+  for (const auto& arg : options.ignored) log::warn("ignoring unknown argument " + arg);
+  auto backend = platform::make_backend();
+  bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
+  commands::add_link_commands(dispatcher, [&backend](const std::string& url) { backend->open_external(url); });
+  commands::add_greet(dispatcher);
+  AppContext context = build_context_on_start_thread();
+  commands::add_store_commands(dispatcher, context.store);
+
+  if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
+  backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,
+                          config::kWindowHeight});
+  backend->create_web_view(web_view_options(options.automation));
+  wire(*backend, context, dispatcher);
+  backend->load(config::kStartUrl);
+  if (!backend->run()) fatal(kRunFailed);
+  return 0;
+}
+
+}  // namespace fenruda::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace fenruda::config {
+
+struct Version {
+  int major;
+  int minor;
+  int micro;
+};
+
+inline constexpr std::string_view kProductName = "fenruda";
+inline constexpr std::string_view kVersionText = "5.7.1";
+inline constexpr Version kVersion{5, 7, 1};
+inline constexpr std::string_view kAppId = "io.fenruda.Fenruda";
+inline constexpr std::string_view kWindowLabel = "main";
+inline constexpr std::string_view kWindowTitle = "Fenruda";
+inline constexpr int kWindowWidth = 1400;
+inline constexpr int kWindowHeight = 800;
+
+// Documents are served from this one origin; the web view's storage is bound
+// to it, so it never changes between runs.
+inline constexpr std::string_view kScheme = "fenruda";
+inline constexpr std::string_view kAppOrigin = "fenruda://app";
+inline constexpr std::string_view kStartUrl = "fenruda://app/index.html";
+
+inline constexpr std::string_view kBridgeName = "fenruda";
+inline constexpr std::string_view kDatabaseFile = "fenruda.db";
+
+}  // namespace fenruda::config

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/config.hpp"
+#include "assets/asset_table.hpp"
+#include "bridge/responder.hpp"
+#include "links/link_policy.hpp"
+#include "util/result.hpp"
+
+namespace fenruda::platform {
+
+struct WindowOptions {
+  std::string label;
+  std::string title;
+  int width = 0;
+  int height = 0;
+};
+
+struct WebViewOptions {
+  std::string app_id;  // names the per-user web data folders
+  std::string product_name;
+  config::Version version{};
+  bool automation = false;
+};
+
+// Answers a request for a URI on the application's scheme.
+using SchemeServer = std::function<Result<assets::ServedAsset>(std::string_view uri)>;
+// Receives one bridge request (JSON text) with the URL of the page that sent it.
+using MessageHandler = std::function<void(std::string_view request, std::string_view document_url, bridge::Send send)>;
+using NavigationDecider = std::function<links::Verdict(const links::Navigation&)>;
+
+// The native window and web view. Portable code talks to this; each
+// platform supplies one implementation, picked at build time.
+class AppBackend {
+ public:
+  AppBackend(const AppBackend&) = delete;
+  AppBackend& operator=(const AppBackend&) = delete;
+  virtual ~AppBackend() = default;
+
+  // Connects to the windowing system; false when that is impossible.
+  bool start(bool automation) { return start_impl(automation); }
+  void create_window(const WindowOptions& options) { create_window_impl(options); }
+  void create_web_view(const WebViewOptions& options) { create_web_view_impl(options); }
+  void serve_scheme(std::string_view scheme, SchemeServer server) { serve_scheme_impl(scheme, std::move(server)); }
+  void attach_bridge(std::string_view name, MessageHandler handler) { attach_bridge_impl(name, std::move(handler)); }
+  void set_navigation_policy(NavigationDecider decider) { set_navigation_policy_impl(std::move(decider)); }
+  // Hands a URL to the system's default handler (browser, mail, phone).
+  void open_external(const std::string& url) { open_external_impl(url); }
+  void load(std::string_view url) { load_impl(url); }
+  // Runs the event loop until the window has closed; false if it could not run.
+  bool run() { return run_impl(); }
+
+ protected:
+  AppBackend() = default;
+
+  virtual bool start_impl(bool automation) = 0;
+  virtual void create_window_impl(const WindowOptions& options) = 0;
+  virtual void create_web_view_impl(const WebViewOptions& options) = 0;
+  virtual void serve_scheme_impl(std::string_view scheme, SchemeServer server) = 0;
+  virtual void attach_bridge_impl(std::string_view name, MessageHandler handler) = 0;
+  virtual void set_navigation_policy_impl(NavigationDecider decider) = 0;
+  virtual void open_external_impl(const std::string& url) = 0;
+  virtual void load_impl(std::string_view url) = 0;
+  virtual bool run_impl() = 0;
+};
+
+// Defined by the backend compiled into this build.
+std::unique_ptr<AppBackend> make_backend();
+
+}  // namespace fenruda::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+
+#include "platform/app_backend.hpp"
+#include "platform/gtk/automation_hook.hpp"
+#include "platform/gtk/bridge_transport.hpp"
+#include "platform/gtk/close_flow.hpp"
+#include "platform/gtk/gobject_ptr.hpp"
+#include "platform/gtk/navigation_guard.hpp"
+#include "platform/gtk/scheme_binding.hpp"
+
+namespace fenruda::platform::gtk {
+
+// GTK 3 window with one WebKitGTK web view.
+class GtkBackend final : public AppBackend {
+ public:
+  GtkBackend() = default;
+  GtkBackend(const GtkBackend&) = delete;
+  GtkBackend& operator=(const GtkBackend&) = delete;
+  ~GtkBackend() override;
+
+ protected:
+  bool start_impl(bool automation) override;
+  void create_window_impl(const WindowOptions& options) override;
+  void create_web_view_impl(const WebViewOptions& options) override;
+  void serve_scheme_impl(std::string_view scheme, SchemeServer server) override;
+  void attach_bridge_impl(std::string_view name, MessageHandler handler) override;
+  void set_navigation_policy_impl(NavigationDecider decider) override;
+  void open_external_impl(const std::string& url) override;
+  void load_impl(std::string_view url) override;
+  bool run_impl() override;
+
+ private:
+  static void on_window_destroyed(GtkWidget* widget, gpointer self);
+
+  GtkWidget* window_ = nullptr;    // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view_ = nullptr;  // owned by window_
+  GObjectPtr<WebKitWebContext> context_;
+  GObjectPtr<WebKitUserContentManager> content_manager_;
+  std::unique_ptr<SchemeBinding> scheme_;
+  std::unique_ptr<BridgeTransport> bridge_;
+  std::unique_ptr<NavigationGuard> navigation_;
+  std::unique_ptr<CloseFlow> close_;
+  std::unique_ptr<AutomationHook> automation_;
+};
+
+}  // namespace fenruda::platform::gtk

@@ -1,0 +1,140 @@
+#include "store/record_store.hpp"
+
+#include <system_error>
+
+#include "store/database_open.hpp"
+#include "store/set_aside.hpp"
+#include "util/log.hpp"
+
+namespace fenruda::store {
+namespace fs = std::filesystem;
+
+namespace {
+
+Result<void> make_private_folder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+  if (ec) return Error{ErrorCode::unavailable, "cannot create " + folder.string() + ": " + ec.message()};
+  return {};
+}
+
+bool file_exists(const fs::path& file) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(file, ec));
+}
+
+Result<Statement> prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+    return Error{ErrorCode::failed, std::string(sql) + ": " + sqlite_message(db)};
+  }
+  return Statement(raw);
+}
+
+int bind(sqlite3_stmt* statement, int index, std::string_view text) {
+  // A null pointer would bind SQL NULL; an empty text must stay a text.
+  const char* data = text.data() != nullptr ? text.data() : "";
+  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string column_text(sqlite3_stmt* statement, int column) {
+  const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  const int size = sqlite3_column_bytes(statement, column);
+  return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+}
+
+// Checks an existing file; moves it aside when it is unusable. Returns the
+// checked connection (null when there was no usable file).
+Result<DbHandle> keep_or_set_aside(const fs::path& file, std::time_t now, std::optional<std::string>& recovered) {
+  if (!file_exists(file)) return DbHandle();
+  auto checked = open_and_check(file);
+  if (checked) return checked;
+  if (checked.error().code != ErrorCode::corrupt) return checked.error();
+  log::warn("Failed to read the record database (" + checked.error().message + "); moving it aside");
+  auto moved = set_aside(file, now);
+  if (!moved) return moved.error();
+  recovered = moved.value().filename().string();
+  log::warn("The unreadable record database was kept as " + moved.value().string());
+  return DbHandle();
+}
+
+}  // namespace
+
+Result<RecordStore> RecordStore::open(const fs::path& file, std::time_t now) {
+  if (auto folder = make_private_folder(file.parent_path()); !folder) return folder.error();
+  RecordStore store;
+  auto checked = keep_or_set_aside(file, now, store.recovered_file_);
+  if (!checked) return checked.error();
+  auto db = open_for_use(file, std::move(checked).value());
+  if (!db) return Error{ErrorCode::unavailable, db.error().message};
+  store.db_ = std::move(db).value();
+  if (auto prepared = store.prepare_statements(); !prepared) return prepared.error();
+  return store;
+}
+
+Result<void> RecordStore::prepare_statements() {
+  struct Slot {
+    Statement* target;
+    const char* sql;
+  };
+  const Slot slots[] = {
+      {&select_all_, "SELECT key, value FROM records ORDER BY key"},
+      {&upsert_,
+       "INSERT INTO records(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+      {&delete_one_, "DELETE FROM records WHERE key = ?1"},
+      {&delete_all_, "DELETE FROM records"},
+  };
+  for (const auto& slot : slots) {
+    auto statement = prepare(db_.get(), slot.sql);
+    if (!statement) return statement.error();
+    *slot.target = std::move(statement).value();
+  }
+  return {};
+}
+
+Result<Entries> RecordStore::load_all() {
+  const StatementScope scope(select_all_.get());
+  Entries entries;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(select_all_.get())) == SQLITE_ROW) {
+    entries.emplace_back(column_text(select_all_.get(), 0), column_text(select_all_.get(), 1));
+  }
+  if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "load: " + sqlite_message(db_.get())};
+  return entries;
+}
+
+// A single statement in autocommit mode is one transaction; with WAL and
+// synchronous=FULL it is on disk when sqlite3_step returns.
+Result<void> RecordStore::run_write(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) {
+    const auto code = (rc & 0xff) == SQLITE_BUSY ? ErrorCode::busy : ErrorCode::failed;
+    return Error{code, sqlite_message(db_.get())};
+  }
+  return {};
+}
+
+Result<void> RecordStore::set(std::string_view key, std::string_view value) {
+  const StatementScope scope(upsert_.get());
+  if (bind(upsert_.get(), 1, key) != SQLITE_OK || bind(upsert_.get(), 2, value) != SQLITE_OK) {
+    return Error{ErrorCode::invalid, "set: " + sqlite_message(db_.get())};
+  }
+  return run_write(upsert_.get());
+}
+
+Result<void> RecordStore::remove(std::string_view key) {
+  const StatementScope scope(delete_one_.get());
+  if (bind(delete_one_.get(), 1, key) != SQLITE_OK) {
+    return Error{ErrorCode::invalid, "remove: " + sqlite_message(db_.get())};
+  }
+  return run_write(delete_one_.get());
+}
+
+Result<void> RecordStore::clear() {
+  const StatementScope scope(delete_all_.get());
+  return run_write(delete_all_.get());
+}
+
+}  // namespace fenruda::store

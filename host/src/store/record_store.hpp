@@ -1,0 +1,49 @@
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/sqlite_handles.hpp"
+#include "util/result.hpp"
+
+namespace fenruda::store {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The application's records: text values under text keys in one SQLite
+// file. Every write is its own durable transaction. Not thread-safe; use
+// from one thread at a time.
+class RecordStore {
+ public:
+  // Opens or creates the database, creating its folder (0700). A file that
+  // SQLite cannot read, or that fails the integrity check, is moved aside
+  // (never deleted) and an empty store is started in its place.
+  static Result<RecordStore> open(const std::filesystem::path& file, std::time_t now = std::time(nullptr));
+
+  Result<Entries> load_all();
+  Result<void> set(std::string_view key, std::string_view value);
+  Result<void> remove(std::string_view key);
+  Result<void> clear();
+
+  // File name the unreadable database was moved to during open(), if any.
+  [[nodiscard]] const std::optional<std::string>& recovered_file() const { return recovered_file_; }
+
+ private:
+  RecordStore() = default;
+  Result<void> prepare_statements();
+  Result<void> run_write(sqlite3_stmt* statement);
+
+  DbHandle db_;
+  Statement select_all_;
+  Statement upsert_;
+  Statement delete_one_;
+  Statement delete_all_;
+  std::optional<std::string> recovered_file_;
+};
+
+}  // namespace fenruda::store

@@ -1,0 +1,96 @@
+#include "commands/commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include "temp_dir.hpp"
+
+namespace fenruda::commands {
+namespace {
+using bridge::Json;
+
+constexpr const char* kDoc = "fenruda://app/index.html";
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto opened = store::RecordStore::open(temp.path() / "fenruda.db");
+    ASSERT_TRUE(opened.ok());
+    slot.store = std::make_unique<store::RecordStore>(std::move(opened).value());
+    add_greet(dispatcher);
+    add_store_commands(dispatcher, slot);
+    add_link_commands(dispatcher, [this](const std::string& url) { opened_urls.push_back(url); });
+  }
+
+  Json call(const std::string& cmd, Json args) {
+    std::vector<Json> replies;
+    const Json request = {{"id", ++next_id}, {"cmd", cmd}, {"args", std::move(args)}};
+    dispatcher.dispatch(request.dump(), kDoc, [&](std::string reply) { replies.push_back(Json::parse(reply)); });
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.at(0)["id"], next_id);
+    return replies.at(0);
+  }
+
+  testing::TempDir temp;
+  StoreSlot slot;
+  bridge::Dispatcher dispatcher{"fenruda://app"};
+  std::vector<std::string> opened_urls;
+  int next_id = 0;
+};
+
+TEST_F(CommandsTest, Greet) {
+  EXPECT_EQ(call("greet", {{"name", "Ada"}})["ok"], "Hello, Ada! You've been greeted from the native host.");
+  EXPECT_EQ(call("greet", Json::object())["error"]["type"], "bad_request");
+}
+
+TEST_F(CommandsTest, StoreCommandsRoundTrip) {
+  EXPECT_EQ(call("store.load", Json::object())["ok"], Json::parse(R"({"entries": {}, "recoveredFile": null})"));
+  EXPECT_EQ(call("store.set", {{"key", "logData"}, {"value", "e30="}}), Json::parse(R"({"id": 2, "ok": null})"));
+  EXPECT_TRUE(call("store.set", {{"key", "goals"}, {"value", "x"}}).contains("ok"));
+  EXPECT_TRUE(call("store.remove", {{"key", "goals"}}).contains("ok"));
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::parse(R"({"logData": "e30="})"));
+  EXPECT_TRUE(call("store.clear", Json::object()).contains("ok"));
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::object());
+}
+
+TEST_F(CommandsTest, StoreArgumentsAreChecked) {
+  const std::pair<const char*, Json> cases[] = {
+      {"store.set", {{"key", "k"}}},
+      {"store.set", {{"key", "k"}, {"value", 5}}},
+      {"store.set", {{"key", nullptr}, {"value", "v"}}},
+      {"store.remove", Json::object()},
+  };
+  for (const auto& [cmd, args] : cases) EXPECT_EQ(call(cmd, args)["error"]["type"], "bad_request") << args;
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::object());
+}
+
+TEST_F(CommandsTest, FiveMegabyteValuesPassBothWays) {
+  const std::string big = std::string(5 * 1024 * 1024, 'a') + "ü";
+  EXPECT_TRUE(call("store.set", {{"key", "photo"}, {"value", big}}).contains("ok"));
+  EXPECT_TRUE(call("store.load", Json::object())["ok"]["entries"]["photo"] == big);
+}
+
+TEST_F(CommandsTest, WithoutAStoreEveryStoreCommandReportsWhy) {
+  slot.store.reset();
+  slot.open_error = "cannot create /nowhere";
+  for (const char* cmd : {"store.load", "store.clear"}) {
+    const auto reply = call(cmd, Json::object());
+    EXPECT_EQ(reply["error"]["type"], "store") << cmd;
+    EXPECT_EQ(reply["error"]["message"], "cannot create /nowhere") << cmd;
+  }
+  EXPECT_EQ(call("store.set", {{"key", "k"}, {"value", "v"}})["error"]["type"], "store");
+}
+
+TEST_F(CommandsTest, LinkOpenHandsOnlyOutsideProtocolsToTheSystem) {
+  for (const char* url :
+       {"https://aistudio.google.com/app/apikey", "http://example.com", "mailto:a@example.com", "tel:+331234"}) {
+    EXPECT_EQ(call("link.open", {{"url", url}})["ok"], nullptr) << url;
+  }
+  for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "fenruda://app/index.html", "", "smb://x/y"}) {
+    EXPECT_EQ(call("link.open", {{"url", url}})["error"]["type"], "refused") << url;
+  }
+  EXPECT_EQ(opened_urls, (std::vector<std::string>{"https://aistudio.google.com/app/apikey", "http://example.com",
+                                                   "mailto:a@example.com", "tel:+331234"}));
+}
+
+}  // namespace
+}  // namespace fenruda::commands

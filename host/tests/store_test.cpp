@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <regex>
+
+#include "store/location.hpp"
+#include "store/record_store.hpp"
+#include "store/set_aside.hpp"
+#include "temp_dir.hpp"
+
+namespace fenruda::store {
+namespace {
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::TempDir;
+using testing::write_file;
+
+constexpr std::time_t kNow = 1'700'000'000;
+
+RecordStore open_ok(const fs::path& file, std::time_t now = kNow) {
+  auto opened = RecordStore::open(file, now);
+  if (!opened) ADD_FAILURE() << opened.error().message;
+  return std::move(opened).value();
+}
+
+Entries load(RecordStore& store) {
+  auto entries = store.load_all();
+  EXPECT_TRUE(entries.ok());
+  return entries.ok() ? entries.value() : Entries{};
+}
+
+std::vector<fs::path> set_aside_files(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& item : fs::directory_iterator(folder)) {
+    if (item.path().filename().string().find(".unreadable-") != std::string::npos) found.push_back(item.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  TempDir temp;
+  fs::path file = temp.path() / "io.fenruda.Fenruda" / "fenruda.db";
+};
+
+TEST_F(StoreTest, SetOverwriteRemoveClear) {
+  auto store = open_ok(file);
+  EXPECT_TRUE(load(store).empty());
+  ASSERT_TRUE(store.set("b", "1").ok());
+  ASSERT_TRUE(store.set("a", "2").ok());
+  ASSERT_TRUE(store.set("b", "3").ok());
+  EXPECT_EQ(load(store), (Entries{{"a", "2"}, {"b", "3"}}));
+  ASSERT_TRUE(store.remove("a").ok());
+  ASSERT_TRUE(store.remove("never-set").ok());
+  EXPECT_EQ(load(store), (Entries{{"b", "3"}}));
+  ASSERT_TRUE(store.clear().ok());
+  EXPECT_TRUE(load(store).empty());
+  EXPECT_FALSE(store.recovered_file().has_value());
+}
+
+TEST_F(StoreTest, ReopeningKeepsTheData) {
+  {
+    auto store = open_ok(file);
+    ASSERT_TRUE(store.set("profile", R"({"name":"Ada"})").ok());
+  }
+  auto store = open_ok(file);
+  EXPECT_EQ(load(store), (Entries{{"profile", R"({"name":"Ada"})"}}));
+  EXPECT_FALSE(store.recovered_file().has_value());
+}
+
+TEST_F(StoreTest, CreatesAPrivateFolderAndAWalDatabase) {
+  auto store = open_ok(file);
+  ASSERT_TRUE(store.set("k", "v").ok());
+  struct stat info {};
+  ASSERT_EQ(stat(file.parent_path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_TRUE(fs::exists(file.string() + "-wal")) << "journal_mode=WAL was not applied";
+}
+
+TEST_F(StoreTest, TextsAreStoredExactly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"quote'", R"('); DROP TABLE records; --)"},
+      {"double\"quote", "\"\"\""},
+      {"unicode Grüße 🍎 日本語", "ünïcødé ✓ 𝄞"},
+      {"empty value", ""},
+      {"", "empty key"},
+      {"lines", "a\nb\r\nc\t"},
+      {"big", std::string(5 * 1024 * 1024, 'x') + "end"},
+  };
+  {
+    auto store = open_ok(file);
+    for (const auto& [key, value] : cases) ASSERT_TRUE(store.set(key, value).ok()) << key;
+  }
+  auto store = open_ok(file);
+  const auto entries = load(store);
+  ASSERT_EQ(entries.size(), std::size(cases));
+  for (const auto& [key, value] : cases) {
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+    ASSERT_NE(it, entries.end()) << key;
+    EXPECT_TRUE(it->second == value) << key;
+  }
+}
+
+std::string random_bytes(std::size_t size) {
+  std::mt19937 gen(11);
+  std::string out(size, '\0');
+  for (auto& c : out) c = static_cast<char>(gen());
+  return out;
+}
+
+// Makes a real store file with data, then damages it.
+std::string truncated_database(const fs::path& file) {
+  {
+    auto store = open_ok(file);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(store.set("key" + std::to_string(i), std::string(500, 'v')).ok());
+  }
+  fs::resize_file(file, fs::file_size(file) / 2);
+  return read_file(file);
+}
+
+std::string foreign_database(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  sqlite3_open(file.c_str(), &raw);
+  DbHandle db(raw);
+  sqlite3_exec(raw, "CREATE TABLE records(id INTEGER); INSERT INTO records VALUES(1);", nullptr, nullptr, nullptr);
+  db.reset();
+  return read_file(file);
+}
+
+TEST_F(StoreTest, UnreadableFilesAreMovedAsideIntactAndAnEmptyStoreStarts) {
+  const std::pair<const char*, std::function<std::string(const fs::path&)>> cases[] = {
+      {"random bytes",
+       [](const fs::path& f) {
+         write_file(f, random_bytes(8192));
+         return read_file(f);
+       }},
+      {"text file",
+       [](const fs::path& f) {
+         write_file(f, "not a database\n");
+         return read_file(f);
+       }},
+      {"truncated database", truncated_database},
+      {"foreign records table", foreign_database},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    const TempDir dir;
+    const fs::path db = dir.path() / "fenruda.db";
+    const std::string original = make(db);
+    ASSERT_FALSE(original.empty());
+
+    auto store = open_ok(db);
+    ASSERT_TRUE(store.recovered_file().has_value());
+    const fs::path kept = dir.path() / *store.recovered_file();
+    EXPECT_TRUE(std::regex_match(kept.filename().string(), std::regex(R"(fenruda\.db\.unreadable-\d{8}-\d{6})")));
+    EXPECT_TRUE(read_file(kept) == original) << "the unreadable file must be kept byte for byte";
+    EXPECT_TRUE(load(store).empty());
+    ASSERT_TRUE(store.set("fresh", "start").ok());
+    EXPECT_EQ(load(store), (Entries{{"fresh", "start"}}));
+  }
+}
+
+TEST_F(StoreTest, CompanionFilesMoveWithTheDatabaseAndNamesStayUnique) {
+  fs::create_directories(file.parent_path());
+  std::vector<std::string> names;
+  for (int round = 0; round < 2; ++round) {
+    write_file(file, "garbage " + std::to_string(round));
+    write_file(file.string() + "-wal", "wal " + std::to_string(round));
+    auto store = open_ok(file, kNow);  // the same second both times
+    ASSERT_TRUE(store.recovered_file().has_value());
+    names.push_back(*store.recovered_file());
+  }
+  const auto folder = file.parent_path();
+  EXPECT_EQ(names[1], names[0] + "-2");
+  EXPECT_EQ(read_file(folder / names[0]), "garbage 0");
+  EXPECT_EQ(read_file(folder / (names[0] + "-wal")), "wal 0");
+  EXPECT_EQ(read_file(folder / names[1]), "garbage 1");
+  EXPECT_EQ(read_file(folder / (names[1] + "-wal")), "wal 1");
+  // Two databases and two WAL files (plus any -shm SQLite made on the way).
+  const auto kept = set_aside_files(folder);
+  EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](const fs::path& p) { return !p.string().ends_with("-shm"); }),
+            4);
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeCreatedIsAnErrorResult) {
+  write_file(temp.path() / "blocker", "a file where a folder should be");
+  auto opened = RecordStore::open(temp.path() / "blocker" / "app" / "fenruda.db", kNow);
+  ASSERT_FALSE(opened.ok());
+  EXPECT_EQ(opened.error().code, ErrorCode::unavailable);
+  EXPECT_FALSE(opened.error().message.empty());
+}
+
+TEST_F(StoreTest, AReadOnlyDataFolderIsAnErrorResult) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  chmod(temp.path().c_str(), 0500);  // the application folder cannot be made in it
+  auto opened = RecordStore::open(file, kNow);
+  chmod(temp.path().c_str(), 0700);
+  ASSERT_FALSE(opened.ok());
+  EXPECT_EQ(opened.error().code, ErrorCode::unavailable);
+}
+
+// A write is on disk when set() returns: a process killed right after it
+// loses nothing.
+TEST_F(StoreTest, AWriteSurvivesSigkillRightAfterIt) {
+  { auto store = open_ok(file); }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto opened = RecordStore::open(file, kNow);
+    if (!opened || !opened.value().set("last", "kept").ok()) _exit(3);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed before the kill";
+  auto store = open_ok(file);
+  EXPECT_EQ(load(store), (Entries{{"last", "kept"}}));
+}
+
+TEST(StoreLocation, FollowsXdgDataHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/u", "/data/io.fenruda.Fenruda/fenruda.db"},
+      {nullptr, "/home/u", "/home/u/.local/share/io.fenruda.Fenruda/fenruda.db"},
+      {"", "/home/u", "/home/u/.local/share/io.fenruda.Fenruda/fenruda.db"},
+      {"relative/dir", "/home/u", "/home/u/.local/share/io.fenruda.Fenruda/fenruda.db"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(data_file_path(c.xdg, c.home, "io.fenruda.Fenruda", "fenruda.db"), fs::path(c.expected))
+        << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace fenruda::store
