@@ -1,0 +1,101 @@
+import type { Goals, Profile } from "../../core/store/recordTypes";
+import { isSet, numberField, roundTo } from "./numberField";
+
+type BodyProfile = Pick<Profile, "age" | "weight" | "height" | "gender" | "activityLevel" | "weightGoal" | "bodyFat"> & {
+  workoutTypes?: unknown;
+};
+
+// Lean mass only counts when the body-fat figure is plausible.
+function leanMass(profile: BodyProfile, weight: number): number | null {
+  const bodyFat = numberField(profile.bodyFat);
+  return bodyFat > 5 && bodyFat < 60 ? weight * (1 - bodyFat / 100) : null;
+}
+
+export function dailyCalorieTarget(profile: BodyProfile): number {
+  const weight = numberField(profile.weight);
+  const height = numberField(profile.height);
+  const age = numberField(profile.age);
+  if (!isSet(weight) || !isSet(height) || !isSet(age)) return 0;
+  const lean = leanMass(profile, weight);
+  const basal =
+    lean !== null
+      ? 370 + 21.6 * lean
+      : 10 * weight + 6.25 * height - 5 * age + (profile.gender === "male" ? 5 : -161);
+  const adjustment = profile.weightGoal === "lose" ? -500 : profile.weightGoal === "gain" ? 300 : 0;
+  return Math.round(basal * numberField(profile.activityLevel) + adjustment);
+}
+
+export interface BmiInfo {
+  bmi: number;
+  category: string;
+  color?: string;
+}
+
+const BMI_CATEGORIES: ReadonlyArray<{ below: number; category: string; color: string }> = [
+  { below: 18.5, category: "Underweight", color: "#60A5FA" },
+  { below: 25, category: "Normal", color: "#4ADE80" },
+  { below: 30, category: "Overweight", color: "#FACC15" },
+  { below: Infinity, category: "Obesity", color: "#F87171" },
+];
+
+export function bmiInfo(profile: BodyProfile): BmiInfo {
+  const weight = numberField(profile.weight);
+  const height = numberField(profile.height);
+  if (!isSet(weight) || !isSet(height)) return { bmi: 0, category: "N/A" };
+  const bmi = roundTo(weight / (height / 100) ** 2, 1);
+  if (!Number.isFinite(bmi)) return { bmi: Number.NaN, category: "N/A" };
+  const { category, color } = BMI_CATEGORIES.find((band) => bmi < band.below)!;
+  return { bmi, category, color };
+}
+
+export interface Macros {
+  protein: number;
+  carbs: number;
+  fat: number;
+}
+
+export function recommendMacros(profile: BodyProfile, calories: unknown): Macros {
+  const weight = numberField(profile.weight);
+  const target = numberField(calories);
+  if (!isSet(weight) || !isSet(target)) return { protein: 0, carbs: 0, fat: 0 };
+  const lean = leanMass(profile, weight);
+  const changing = profile.weightGoal === "lose" || profile.weightGoal === "gain";
+  const strength = Array.isArray(profile.workoutTypes) && profile.workoutTypes.includes("strength_training");
+  let protein: number;
+  let fat: number;
+  if (changing) {
+    protein = strength ? (lean !== null ? 2.5 * lean : 2.2 * weight) : lean !== null ? 2.2 * lean : 2.0 * weight;
+    fat = (0.25 * target) / 9;
+  } else {
+    protein = 1.6 * weight;
+    fat = (0.3 * target) / 9;
+  }
+  const carbs = (target - 4 * protein - 9 * fat) / 4;
+  return { protein: Math.round(protein), carbs: Math.round(carbs), fat: Math.round(fat) };
+}
+
+// Robinson's formula.
+export function idealWeightRange(profile: BodyProfile): { range: string } {
+  const height = numberField(profile.height);
+  if (!(height > 0) || !profile.gender) return { range: "N/A" };
+  const inches = height / 2.54;
+  const excess = inches > 60 ? inches - 60 : 0;
+  const base = profile.gender === "male" ? 52 + 1.9 * excess : 49 + 1.7 * excess;
+  if (base <= 0) return { range: "N/A" };
+  const oneDecimal = (n: number) => roundTo(n, 1).toFixed(1);
+  return { range: `${oneDecimal(0.9 * base)} - ${oneDecimal(1.1 * base)} kg` };
+}
+
+// At first start the calorie goal follows the profile, until the user has made it their own.
+export function starterGoals(goals: Goals, profile: Profile): Goals {
+  const target = dailyCalorieTarget(profile);
+  if (numberField(goals.calories) === 2500 && target > 0 && profile.name === "User") {
+    return { ...goals, calories: target };
+  }
+  return goals;
+}
+
+// Shown in place of a figure that came out as not-a-number (a field holding non-numeric text).
+export function formatFigure(value: number, decimals = 0): string {
+  return Number.isFinite(value) ? value.toFixed(decimals) : "—";
+}
