@@ -7,13 +7,18 @@ export interface BridgeCommands {
   "store.remove": { args: { key: string }; result: null };
   "store.clear": { args: Record<string, never>; result: null };
   "link.open": { args: { url: string }; result: null };
+  "http.request": {
+    args: { method: string; url: string; headers?: Record<string, string>; body?: string | null };
+    result: { status: number; headers: Record<string, string>; body: string };
+  };
+  "notify.show": { args: { title: string; body: string }; result: null };
 }
 
 export type CommandName = keyof BridgeCommands;
 export type CommandArgs<K extends CommandName> = BridgeCommands[K]["args"];
 export type CommandResult<K extends CommandName> = BridgeCommands[K]["result"];
 
-export type BridgeErrorType = "bad_request" | "unknown_command" | "refused" | "store" | "internal" | "transport";
+export type BridgeErrorType = "bad_request" | "unknown_command" | "refused" | "store" | "network" | "internal" | "transport";
 
 export class BridgeError extends Error {
   constructor(

@@ -25,4 +25,4 @@ export function setPlatformForTests(next: Platform | null): void {
   current = next;
 }
 
-export type { Platform, StorePort, StoreSnapshot } from "./platform";
+export type { HttpRequest, HttpResponse, Platform, StorePort, StoreSnapshot } from "./platform";

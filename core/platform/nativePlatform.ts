@@ -13,6 +13,8 @@ export function createNativePlatform(handler: MessageHandler): Platform {
     },
     openExternal: async (url) => void (await bridge.send("link.open", { url })),
     greet: (name) => bridge.send("greet", { name }),
+    http: (request) => bridge.send("http.request", request),
+    notify: async (title, body) => void (await bridge.send("notify.show", { title, body })),
     flush: () => bridge.flush(),
   };
 }

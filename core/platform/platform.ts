@@ -13,11 +13,29 @@ export interface StorePort {
   clear(): Promise<void>;
 }
 
+// One request to an outside service. Only https, or http on 127.0.0.1/localhost.
+export interface HttpRequest {
+  method: string;
+  url: string;
+  headers?: Record<string, string>;
+  body?: string | null;
+}
+
+// Any HTTP status is a response; only transport failures reject.
+export interface HttpResponse {
+  status: number;
+  headers: Record<string, string>;
+  body: string;
+}
+
 export interface Platform {
   readonly kind: "native" | "browser";
   readonly store: StorePort;
   openExternal(url: string): Promise<void>;
   greet(name: string): Promise<string>;
+  http(request: HttpRequest): Promise<HttpResponse>;
+  // A desktop notification; never asks for permission, rejects when none can be shown.
+  notify(title: string, body: string): Promise<void>;
   // Resolves once every request already sent has been answered.
   flush(): Promise<void>;
 }

@@ -7,6 +7,7 @@
 #include "app/fatal.hpp"
 #include "bridge/dispatcher.hpp"
 #include "platform/app_backend.hpp"
+#include "platform/http_backend.hpp"
 #include "util/log.hpp"
 
 namespace fenruda::app {
@@ -36,9 +37,14 @@ void wire(platform::AppBackend& backend, const AppContext& context, const bridge
 int run_application(const Options& options) {
   for (const auto& arg : options.ignored) log::warn("ignoring unknown argument " + arg);
   auto backend = platform::make_backend();
+  const auto http_client = platform::make_http_client();
   bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
   commands::add_link_commands(dispatcher, [&backend](const std::string& url) { backend->open_external(url); });
   commands::add_greet(dispatcher);
+  commands::add_http_commands(dispatcher, *http_client);
+  commands::add_notify_commands(dispatcher, [&backend](notify::Notification notification, notify::Done done) {
+    backend->show_notification(std::move(notification), std::move(done));
+  });
   AppContext context = build_context_on_start_thread();
   commands::add_store_commands(dispatcher, context.store);
 

@@ -19,6 +19,7 @@ std::string_view to_string(ErrorType type) {
     case ErrorType::unknown_command: return "unknown_command";
     case ErrorType::refused: return "refused";
     case ErrorType::store: return "store";
+    case ErrorType::network: return "network";
     case ErrorType::internal: return "internal";
   }
   return "internal";

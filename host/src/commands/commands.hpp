@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bridge/dispatcher.hpp"
+#include "http/http_client.hpp"
+#include "notify/notification.hpp"
 #include "store/record_store.hpp"
 
 namespace fenruda::commands {
@@ -21,5 +23,8 @@ using OpenUrl = std::function<void(const std::string& url)>;
 void add_greet(bridge::Dispatcher& dispatcher);
 void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot);
 void add_link_commands(bridge::Dispatcher& dispatcher, OpenUrl open_url);
+// `client` must outlive the dispatcher.
+void add_http_commands(bridge::Dispatcher& dispatcher, http::HttpClient& client);
+void add_notify_commands(bridge::Dispatcher& dispatcher, notify::Show show);
 
 }  // namespace fenruda::commands

@@ -9,6 +9,7 @@
 #include "assets/asset_table.hpp"
 #include "bridge/responder.hpp"
 #include "links/link_policy.hpp"
+#include "notify/notification.hpp"
 #include "util/result.hpp"
 
 namespace fenruda::platform {
@@ -50,6 +51,10 @@ class AppBackend {
   void set_navigation_policy(NavigationDecider decider) { set_navigation_policy_impl(std::move(decider)); }
   // Hands a URL to the system's default handler (browser, mail, phone).
   void open_external(const std::string& url) { open_external_impl(url); }
+  // Shows a desktop notification; `done` runs later, on the event loop, with the outcome.
+  void show_notification(notify::Notification notification, notify::Done done) {
+    show_notification_impl(std::move(notification), std::move(done));
+  }
   void load(std::string_view url) { load_impl(url); }
   // Runs the event loop until the window has closed; false if it could not run.
   bool run() { return run_impl(); }
@@ -64,6 +69,7 @@ class AppBackend {
   virtual void attach_bridge_impl(std::string_view name, MessageHandler handler) = 0;
   virtual void set_navigation_policy_impl(NavigationDecider decider) = 0;
   virtual void open_external_impl(const std::string& url) = 0;
+  virtual void show_notification_impl(notify::Notification notification, notify::Done done) = 0;
   virtual void load_impl(std::string_view url) = 0;
   virtual bool run_impl() = 0;
 };

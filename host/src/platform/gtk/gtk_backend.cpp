@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gtk/desktop_notifier.hpp"
 #include "platform/gtk/opener.hpp"
 #include "platform/gtk/web_view_setup.hpp"
 
@@ -50,6 +51,7 @@ void GtkBackend::create_web_view_impl(const WebViewOptions& options) {
   view_ = make_web_view(context_.get(), content_manager_.get(), options.automation);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   close_ = std::make_unique<CloseFlow>(window_, view_);
+  permissions_ = std::make_unique<PermissionGuard>(view_, std::string(config::kAppOrigin));
   if (options.automation) automation_ = std::make_unique<AutomationHook>(context_.get(), view_, options);
 }
 
@@ -68,6 +70,10 @@ void GtkBackend::set_navigation_policy_impl(NavigationDecider decider) {
 
 void GtkBackend::open_external_impl(const std::string& url) {
   open_with_default_handler(url);
+}
+
+void GtkBackend::show_notification_impl(notify::Notification notification, notify::Done done) {
+  show_desktop_notification(std::move(notification), std::move(done));
 }
 
 void GtkBackend::load_impl(std::string_view url) {

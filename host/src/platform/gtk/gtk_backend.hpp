@@ -11,6 +11,7 @@
 #include "platform/gtk/close_flow.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/navigation_guard.hpp"
+#include "platform/gtk/permission_guard.hpp"
 #include "platform/gtk/scheme_binding.hpp"
 
 namespace fenruda::platform::gtk {
@@ -31,6 +32,7 @@ class GtkBackend final : public AppBackend {
   void attach_bridge_impl(std::string_view name, MessageHandler handler) override;
   void set_navigation_policy_impl(NavigationDecider decider) override;
   void open_external_impl(const std::string& url) override;
+  void show_notification_impl(notify::Notification notification, notify::Done done) override;
   void load_impl(std::string_view url) override;
   bool run_impl() override;
 
@@ -44,6 +46,7 @@ class GtkBackend final : public AppBackend {
   std::unique_ptr<SchemeBinding> scheme_;
   std::unique_ptr<BridgeTransport> bridge_;
   std::unique_ptr<NavigationGuard> navigation_;
+  std::unique_ptr<PermissionGuard> permissions_;
   std::unique_ptr<CloseFlow> close_;
   std::unique_ptr<AutomationHook> automation_;
 };

@@ -1,0 +1,136 @@
+#include "platform/soup/soup_http_client.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace fenruda::platform::soup {
+namespace {
+
+using http::Failure;
+using http::Outcome;
+using http::Request;
+using http::Response;
+
+void reply(SoupServerMessage* message, guint status, const std::string& body) {
+  soup_server_message_set_status(message, status, nullptr);
+  soup_server_message_set_response(message, "text/plain", SOUP_MEMORY_COPY, body.data(), body.size());
+}
+
+// A loopback server with a few fixed routes.
+void serve(SoupServer* /*server*/, SoupServerMessage* message, const char* path, GHashTable* /*query*/,
+           gpointer /*data*/) {
+  const std::string route = path;
+  auto* headers = soup_server_message_get_response_headers(message);
+  if (route == "/text") {
+    soup_message_headers_append(headers, "X-Twice", "a");
+    soup_message_headers_append(headers, "X-Twice", "b");
+    return reply(message, 200, "h\xc3\xa9llo");
+  }
+  if (route == "/binary") return reply(message, 200, std::string("\x89PNG\x00\xff", 6));
+  if (route == "/echo") {
+    auto* body = soup_server_message_get_request_body(message);
+    const char* agent = soup_message_headers_get_one(soup_server_message_get_request_headers(message), "User-Agent");
+    return reply(message, 200,
+                 std::string(soup_server_message_get_method(message)) + " " + (agent != nullptr ? agent : "-") + " " +
+                     std::string(body->data != nullptr ? body->data : "", static_cast<size_t>(body->length)));
+  }
+  if (route == "/missing") return reply(message, 404, "{\"status\":0}");
+  const std::pair<const char*, std::pair<guint, const char*>> redirects[] = {
+      {"/to-text", {302, "/text"}},
+      {"/see-other", {303, "/echo"}},
+      {"/keep-method", {307, "/echo"}},
+      {"/away", {302, "http://example.com/"}},
+      {"/loop", {302, "/loop"}},
+  };
+  for (const auto& [from, to] : redirects) {
+    if (route == from) {
+      soup_message_headers_replace(headers, "Location", to.second);
+      return reply(message, to.first, "");
+    }
+  }
+  reply(message, 500, "no route");
+}
+
+class SoupHttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server = SOUP_SERVER(g_object_new(SOUP_TYPE_SERVER, nullptr));
+    soup_server_add_handler(server, nullptr, serve, nullptr, nullptr);
+    g_autoptr(GError) error = nullptr;
+    ASSERT_TRUE(soup_server_listen_local(server, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, &error)) << error->message;
+    GSList* uris = soup_server_get_uris(server);
+    base = "http://127.0.0.1:" + std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data)));
+    g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+  }
+  void TearDown() override { g_object_unref(server); }
+
+  // Sends and runs the default main context until the answer arrives.
+  Outcome fetch(std::string method, const std::string& path, std::string body = {}, bool has_body = false) {
+    std::optional<Outcome> outcome;
+    bool answered_at_once = true;
+    Request request{std::move(method), path.starts_with("http") ? path : base + path, {{"User-Agent", "Fenruda/test"}},
+                    std::move(body), has_body};
+    client.send(std::move(request), [&](Outcome result) { outcome = std::move(result); });
+    answered_at_once = outcome.has_value();
+    const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    while (!outcome && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    EXPECT_FALSE(answered_at_once) << "the answer must come from the event loop, not from send()";
+    if (!outcome) return Failure{Failure::Kind::network, "test timed out"};
+    return std::move(*outcome);
+  }
+
+  static const Response& response(const Outcome& outcome) {
+    if (const auto* failure = std::get_if<Failure>(&outcome)) ADD_FAILURE() << "failed: " << failure->message;
+    static const Response none;
+    const auto* found = std::get_if<Response>(&outcome);
+    return found != nullptr ? *found : none;
+  }
+
+  SoupServer* server = nullptr;
+  std::string base;
+  SoupHttpClient client{120};
+};
+
+TEST_F(SoupHttpClientTest, ReturnsStatusHeadersAndBodyBytes) {
+  const auto text = fetch("GET", "/text");
+  EXPECT_EQ(response(text).status, 200);
+  EXPECT_EQ(response(text).body, "h\xc3\xa9llo");
+  EXPECT_EQ(response(text).headers.at("x-twice"), "a, b");
+  EXPECT_EQ(response(text).headers.at("content-type"), "text/plain");
+  EXPECT_EQ(response(fetch("GET", "/binary")).body, std::string("\x89PNG\x00\xff", 6));
+  const auto missing = fetch("GET", "/missing");
+  EXPECT_EQ(response(missing).status, 404) << "an HTTP error is a reply, not a failure";
+  EXPECT_EQ(response(missing).body, "{\"status\":0}");
+}
+
+TEST_F(SoupHttpClientTest, SendsMethodHeadersAndBody) {
+  EXPECT_EQ(response(fetch("POST", "/echo", "{\"q\":1}", true)).body, "POST Fenruda/test {\"q\":1}");
+}
+
+TEST_F(SoupHttpClientTest, FollowsRedirectsOnlyToAllowedTargets) {
+  EXPECT_EQ(response(fetch("GET", "/to-text")).body, "h\xc3\xa9llo");
+  EXPECT_EQ(response(fetch("POST", "/see-other", "x", true)).body, "GET Fenruda/test ");
+  EXPECT_EQ(response(fetch("POST", "/keep-method", "x", true)).body, "POST Fenruda/test x");
+  const auto away = fetch("GET", "/away");
+  ASSERT_TRUE(std::holds_alternative<Failure>(away));
+  EXPECT_EQ(std::get<Failure>(away).kind, Failure::Kind::refused);
+  const auto loop = fetch("GET", "/loop");
+  ASSERT_TRUE(std::holds_alternative<Failure>(loop));
+  EXPECT_EQ(std::get<Failure>(loop).kind, Failure::Kind::network);
+}
+
+TEST_F(SoupHttpClientTest, ReportsRefusedTargetsAndDeadPortsLater) {
+  const auto refused = fetch("GET", "http://example.com/");
+  ASSERT_TRUE(std::holds_alternative<Failure>(refused));
+  EXPECT_EQ(std::get<Failure>(refused).kind, Failure::Kind::refused);
+  g_object_unref(server);
+  server = SOUP_SERVER(g_object_new(SOUP_TYPE_SERVER, nullptr));
+  const auto dead = fetch("GET", "/text");
+  ASSERT_TRUE(std::holds_alternative<Failure>(dead));
+  EXPECT_EQ(std::get<Failure>(dead).kind, Failure::Kind::network);
+}
+
+}  // namespace
+}  // namespace fenruda::platform::soup
