@@ -1,3 +1,5 @@
+import { TEMPORARY_UNLOCK_MS, temporaryUnlockMessage } from "../lock/temporaryUnlock";
+import { showToast } from "../notifications/messages";
 import { OfflineNotice } from "./OfflineNotice";
 import type { ShellState } from "./shellState";
 import {
@@ -18,7 +20,12 @@ export function SharedWindows({ state, actions }: { state: ShellState; actions: 
       <ParentalUnlockWindowSlot
         request={state.parentalUnlockRequest}
         onClose={actions.closeParentalUnlock}
-        onUnlocked={(viewKey) => actions.grantTemporaryUnlock(viewKey, Date.now() + 300_000)}
+        onUnlocked={(viewKey) => {
+          actions.grantTemporaryUnlock(viewKey, Date.now() + TEMPORARY_UNLOCK_MS);
+          showToast(temporaryUnlockMessage(viewKey), "success");
+          // The timer has no view to return to: the window it guarded opens now.
+          if (viewKey === "timer") actions.openTimerWindow();
+        }}
       />
       <QuickAccessSettingsWindowSlot
         isOpen={state.isQuickAccessSettingsModalOpen}

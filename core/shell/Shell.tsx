@@ -1,4 +1,5 @@
 import { useEffect, useRef } from "react";
+import { useReminders } from "../notifications/useReminders";
 import { useRecord } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
 import { backgroundStyle } from "./backgroundStyle";
@@ -9,6 +10,7 @@ import { Splash } from "./Splash";
 import { useConnectivity } from "./useConnectivity";
 import { useShellState } from "./useShellState";
 import { useStartSequence } from "./useStartSequence";
+import { useStarterGoals } from "./useStarterGoals";
 import { useUnlockExpiry } from "./useUnlockExpiry";
 
 export interface ShellProps {
@@ -23,6 +25,8 @@ export function Shell({ onStarted }: ShellProps) {
   useStartSequence(actions.markReady);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);
+  useStarterGoals();
+  useReminders(state.isReady);
 
   const started = useRef(false);
   useEffect(() => {

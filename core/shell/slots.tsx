@@ -1,6 +1,12 @@
 // Places in the frame that later work fills. Each receives what its filler will need
 // and draws nothing of its own until then (the restricted ones show the view's label).
-import { Card } from "../ui/Card";
+import { DateNavigator } from "../dayLog/DateNavigator";
+import { LockScreen } from "../lock/LockScreen";
+import { ParentalUnlockDialog } from "../lock/ParentalUnlockDialog";
+import { RestrictedNotice } from "../lock/RestrictedNotice";
+import { QuickAccessSettingsDialog } from "../../settings/quickAccess/QuickAccessSettingsDialog";
+import { Taskbar, type TaskbarProps } from "../../settings/quickAccess/Taskbar";
+import { RestrictedSettingsView } from "../../settings/SettingsView";
 import type { ParentalUnlockRequest } from "./shellState";
 
 export interface WindowSlotProps {
@@ -9,43 +15,26 @@ export interface WindowSlotProps {
 }
 
 // The application lock screen; a correct password calls onUnlock.
-export function LockScreenSlot(_props: { onUnlock: () => void }) {
-  return null;
-}
-
-function RestrictedCard({ label }: { label: string }) {
-  return (
-    <section aria-label={label} data-restricted="true">
-      <Card>
-        <h2 className="text-lg font-semibold">{label}</h2>
-      </Card>
-    </section>
-  );
+export function LockScreenSlot({ onUnlock }: { onUnlock: () => void }) {
+  return <LockScreen onUnlock={onUnlock} />;
 }
 
 // The restricted-destination notice, whose "Unlock Temporarily" button calls onRequestUnlock.
-export function RestrictedNoticeSlot({ label }: { viewKey: string; label: string; onRequestUnlock: () => void }) {
-  return <RestrictedCard label={label} />;
+export function RestrictedNoticeSlot({ label, onRequestUnlock }: { viewKey: string; label: string; onRequestUnlock: () => void }) {
+  return <RestrictedNotice label={label} onRequestUnlock={onRequestUnlock} />;
 }
 
 // The settings hub in restricted mode, where only the parental section can be chosen.
-export function SettingsRestrictedModeSlot({ label }: { label: string }) {
-  return <RestrictedCard label={label} />;
+export function SettingsRestrictedModeSlot(_props: { label: string }) {
+  return <RestrictedSettingsView />;
 }
 
 // The notification centre panel under the bell.
-export function NotificationCenterSlot(_props: { isOpen: boolean }) {
-  return null;
-}
+export { NotificationCenter as NotificationCenterSlot } from "../notifications/NotificationCenter";
 
 // The floating taskbar and its quick-access panel, shown while the taskbar is enabled.
-export function TaskbarSlot(_props: {
-  view: string;
-  setView: (viewKey: string) => void;
-  onOpenTimer: () => void;
-  onOpenQuickAccessSettings: () => void;
-}) {
-  return null;
+export function TaskbarSlot(props: TaskbarProps) {
+  return <Taskbar {...props} />;
 }
 
 // The timer window (stopwatch and interval timer).
@@ -59,20 +48,27 @@ export function WeeklyReportWindowSlot() {
 }
 
 // The parental unlock window; a correct password calls onUnlocked with the requested key.
-export function ParentalUnlockWindowSlot(_props: {
+export function ParentalUnlockWindowSlot({ request, onClose, onUnlocked }: {
   request: ParentalUnlockRequest;
   onClose: () => void;
   onUnlocked: (viewKey: string) => void;
 }) {
-  return null;
+  const { appKey } = request;
+  return (
+    <ParentalUnlockDialog
+      isOpen={request.isOpen}
+      onClose={onClose}
+      onUnlocked={() => appKey !== null && onUnlocked(appKey)}
+    />
+  );
 }
 
 // The window that chooses the quick-access panel's apps.
-export function QuickAccessSettingsWindowSlot(_props: WindowSlotProps) {
-  return null;
+export function QuickAccessSettingsWindowSlot(props: WindowSlotProps) {
+  return <QuickAccessSettingsDialog {...props} />;
 }
 
 // The day chooser above the dashboard, the food log and the workout view.
-export function DateNavigatorSlot(_props: { currentDate: string; setCurrentDate: (dayKey: string) => void }) {
-  return null;
+export function DateNavigatorSlot({ currentDate, setCurrentDate }: { currentDate: string; setCurrentDate: (dayKey: string) => void }) {
+  return <DateNavigator date={currentDate} setDate={setCurrentDate} />;
 }

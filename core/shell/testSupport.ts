@@ -16,6 +16,10 @@ export async function installMemoryStore(entries: Record<string, string> = {}): 
     },
     openExternal: async () => {},
     greet: async (name) => name,
+    http: async () => {
+      throw new Error("no network");
+    },
+    notify: async () => {},
     flush: async () => {},
   };
   setPlatformForTests(platform);

@@ -1,4 +1,6 @@
 import type { ComponentType } from "react";
+import { FoodLogView } from "../../nutrition/foodLog/FoodLogView";
+import { SettingsView } from "../../settings/SettingsView";
 import { PendingView } from "./PendingView";
 import { resolveViewKey, type ViewKey } from "./viewKeys";
 import type { ViewProps } from "./viewProps";
@@ -6,7 +8,7 @@ import type { ViewProps } from "./viewProps";
 // One entry per view key; each view's own work replaces its PendingView here.
 export const viewRegistry: Record<ViewKey, ComponentType<ViewProps>> = {
   dashboard: PendingView, // DashboardView
-  log: PendingView, // FoodLogView
+  log: FoodLogView,
   workout: PendingView, // WorkoutView
   challenges: PendingView, // ChallengesView
   photos: PendingView, // ProgressPhotosView
@@ -14,7 +16,7 @@ export const viewRegistry: Record<ViewKey, ComponentType<ViewProps>> = {
   plans: PendingView, // WorkoutPlansView
   shopping: PendingView, // ShoppingListView
   groceries: PendingView, // GroceriesView
-  settings: PendingView, // settings hub
+  settings: SettingsView,
   reports: PendingView, // ReportsView
   planner: PendingView, // MealPlannerView
   fasting: PendingView, // FastingView

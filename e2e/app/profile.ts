@@ -11,7 +11,8 @@ export class TestProfile {
   readonly cacheHome = join(this.root, "cache");
   readonly openedLog = join(this.root, "opened-urls.txt");
 
-  constructor() {
+  // `extraEnv` is added to the app's environment, e.g. a private D-Bus session bus.
+  constructor(private readonly extraEnv: NodeJS.ProcessEnv = {}) {
     for (const dir of [this.dataHome, this.configHome, this.cacheHome]) mkdirSync(dir, { recursive: true });
     this.installFakeOpener();
   }
@@ -32,6 +33,7 @@ export class TestProfile {
       XDG_CACHE_HOME: this.cacheHome,
       HOME: this.root,
       NO_AT_BRIDGE: "1",
+      ...this.extraEnv,
     };
   }
 

@@ -39,6 +39,20 @@ export class WebDriverSession {
     return this.cmd("POST", `/element/${elementId}/click`, {});
   }
 
+  // Types the text into the element, as a user would.
+  sendKeys(elementId: string, text: string): Promise<void> {
+    return this.cmd("POST", `/element/${elementId}/value`, { text });
+  }
+
+  // Types into a field as a user would (each character a key event).
+  type(elementId: string, text: string): Promise<void> {
+    return this.cmd("POST", `/element/${elementId}/value`, { text });
+  }
+
+  clear(elementId: string): Promise<void> {
+    return this.cmd("POST", `/element/${elementId}/clear`, {});
+  }
+
   screenshot(): Promise<string> {
     return this.cmd("GET", "/screenshot");
   }

@@ -1,0 +1,94 @@
+import { useRef, useState, type FormEvent } from "react";
+import { showToast } from "../notifications/messages";
+import { rootRecord } from "../store/rootRecords";
+import { Modal } from "../ui/Modal";
+import { HiddenUserName } from "./HiddenUserName";
+import { verifyPassword } from "./passwordDigest";
+import { useMounted } from "./useMounted";
+import { useShake } from "./useShake";
+
+export interface ParentalUnlockDialogProps {
+  isOpen: boolean;
+  onClose: () => void;
+  // What the correct password grants; the caller decides (section edit time, a view, the timer).
+  onUnlocked: () => void;
+}
+
+// Unlike the application lock, wrong guesses here are not counted and never lock anything out.
+export function ParentalUnlockDialog({ isOpen, onClose, onUnlocked }: ParentalUnlockDialogProps) {
+  return (
+    <Modal isOpen={isOpen} onClose={onClose} title="Unlock Parental Settings" size="sm">
+      <ParentalUnlockForm onClose={onClose} onUnlocked={onUnlocked} />
+    </Modal>
+  );
+}
+
+function ParentalUnlockForm({ onClose, onUnlocked }: Omit<ParentalUnlockDialogProps, "isOpen">) {
+  const [password, setPassword] = useState("");
+  const [isBusy, setBusy] = useState(false);
+  const [isShaking, shake] = useShake();
+  const field = useRef<HTMLInputElement>(null);
+  const mounted = useMounted();
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (isBusy || password === "") return;
+    setBusy(true);
+    let matches: boolean;
+    try {
+      matches = await verifyPassword(password, rootRecord("parentalControls").get()?.passwordHash);
+    } catch (error) {
+      console.error("Failed to check the parental password:", error);
+      if (mounted.current) setBusy(false);
+      showToast("Failed to check the password.", "error");
+      return;
+    }
+    if (!mounted.current) return;
+    setBusy(false);
+    setPassword("");
+    if (matches) {
+      onUnlocked();
+      onClose();
+      return;
+    }
+    showToast("Incorrect password.", "error");
+    shake();
+    field.current?.focus();
+  };
+
+  return (
+    <form onSubmit={submit} className={isShaking ? "animate-shake" : ""}>
+      <p className="text-gray-300">Please enter the parental password to make changes.</p>
+      <HiddenUserName value="fenruda_parental_user" />
+      <input
+        ref={field}
+        type="password"
+        autoComplete="current-password"
+        placeholder="Parental Password"
+        aria-label="Parental Password"
+        autoFocus
+        value={password}
+        readOnly={isBusy}
+        onChange={(event) => setPassword(event.target.value)}
+        className="mt-4 w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 outline-none focus:border-teal-400"
+      />
+      <div className="mt-5 flex justify-end gap-3">
+        <button
+          type="button"
+          onClick={onClose}
+          className="rounded-lg bg-gray-700 px-4 py-2 font-medium text-gray-100 hover:bg-gray-600"
+        >
+          Cancel
+        </button>
+        <button
+          type="submit"
+          disabled={isBusy}
+          aria-busy={isBusy}
+          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 hover:bg-teal-400 disabled:cursor-wait disabled:opacity-60"
+        >
+          {isBusy ? "Unlocking..." : "Unlock"}
+        </button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,123 @@
+import { useState, type FormEvent } from "react";
+import { showToast } from "../notifications/messages";
+import { Modal } from "../ui/Modal";
+import { HiddenUserName } from "./HiddenUserName";
+import { hasDigest, passwordDigest } from "./passwordDigest";
+import { passwordChangeProblem } from "./passwordChange";
+import { useMounted } from "./useMounted";
+
+// What tells the application password window from the parental one.
+export interface PasswordTarget {
+  title: string;
+  userName: string;
+  successMessage: string;
+  storedHash: string | null | undefined;
+  storeHash: (digest: string) => void;
+}
+
+export interface PasswordChangeDialogProps {
+  isOpen: boolean;
+  onClose: () => void;
+}
+
+// The window is drawn only while open, so closing it in any way forgets what was typed.
+export function PasswordChangeDialog({ isOpen, onClose, target }: PasswordChangeDialogProps & { target: PasswordTarget }) {
+  return (
+    <Modal isOpen={isOpen} onClose={onClose} title={target.title}>
+      <PasswordChangeForm target={target} onClose={onClose} />
+    </Modal>
+  );
+}
+
+const fieldClass =
+  "mt-1 w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 outline-none focus:border-teal-400";
+
+function PasswordField({ label, value, onChange, autoComplete, autoFocus = false }: {
+  label: string;
+  value: string;
+  onChange: (value: string) => void;
+  autoComplete: string;
+  autoFocus?: boolean;
+}) {
+  return (
+    <label className="block text-sm text-gray-300">
+      {label}
+      <input
+        type="password"
+        autoComplete={autoComplete}
+        autoFocus={autoFocus}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+        className={fieldClass}
+      />
+    </label>
+  );
+}
+
+function PasswordChangeForm({ target, onClose }: { target: PasswordTarget; onClose: () => void }) {
+  const [current, setCurrent] = useState("");
+  const [next, setNext] = useState("");
+  const [confirm, setConfirm] = useState("");
+  const [isBusy, setBusy] = useState(false);
+  const mounted = useMounted();
+  const needsCurrent = hasDigest(target.storedHash);
+
+  const save = async (event: FormEvent) => {
+    event.preventDefault();
+    if (isBusy) return;
+    setBusy(true);
+    try {
+      const problem = await passwordChangeProblem({ storedHash: target.storedHash, current, next, confirm });
+      if (!mounted.current) return;
+      if (problem) {
+        showToast(problem, "error");
+        return;
+      }
+      const digest = await passwordDigest(next);
+      // Cancelled while the digest was made: nothing is stored.
+      if (!mounted.current) return;
+      target.storeHash(digest);
+      showToast(target.successMessage, "success");
+      onClose();
+    } catch (error) {
+      console.error("Failed to save the password:", error);
+      if (mounted.current) showToast("Failed to save the password.", "error");
+    } finally {
+      if (mounted.current) setBusy(false);
+    }
+  };
+
+  return (
+    <form onSubmit={save} className="space-y-4">
+      <HiddenUserName value={target.userName} />
+      {needsCurrent && (
+        <PasswordField label="Current Password" value={current} onChange={setCurrent} autoComplete="current-password" autoFocus />
+      )}
+      <PasswordField
+        label="New Password (min 4 chars)"
+        value={next}
+        onChange={setNext}
+        autoComplete="new-password"
+        autoFocus={!needsCurrent}
+      />
+      <PasswordField label="Confirm New Password" value={confirm} onChange={setConfirm} autoComplete="new-password" />
+      <div className="flex justify-end gap-3 pt-2">
+        <button
+          type="button"
+          onClick={onClose}
+          className="rounded-lg bg-gray-700 px-4 py-2 font-medium text-gray-100 hover:bg-gray-600"
+        >
+          Cancel
+        </button>
+        <button
+          type="submit"
+          disabled={isBusy}
+          aria-busy={isBusy}
+          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 hover:bg-teal-400 disabled:cursor-wait disabled:opacity-60"
+        >
+          Save Password
+        </button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,92 @@
+import { describe, expect, it } from "vitest";
+import { constantTimeEqual } from "./passwordHashing";
+import { hasDigest, passwordDigest, verifyPassword } from "./passwordDigest";
+
+const PEPPER = "tumbo-pepper";
+const b64 = (text: string) => Buffer.from(text, "utf8").toString("base64");
+// The digest of the old 32-bit string hash (h = h * 31 + c over password + pepper).
+function legacyDigest(password: string): string {
+  let h = 0;
+  for (const c of password + PEPPER) h = (Math.imul(h, 31) + c.charCodeAt(0)) | 0;
+  return btoa(String(h));
+}
+
+describe("passwordDigest", () => {
+  it("round-trips and rejects other passwords", async () => {
+    const digest = await passwordDigest("correct horse");
+    expect(await verifyPassword("correct horse", digest)).toBe(true);
+    for (const wrong of ["correct hors", "Correct horse", "correct horse ", ""]) {
+      expect(await verifyPassword(wrong, digest)).toBe(false);
+    }
+  });
+
+  it("handles the empty and non-Latin passwords", async () => {
+    const empty = await passwordDigest("");
+    expect(await verifyPassword("", empty)).toBe(true);
+    const emoji = await passwordDigest("pässwörd🔒");
+    expect(await verifyPassword("pässwörd🔒", emoji)).toBe(true);
+    expect(await verifyPassword("passwörd🔒", emoji)).toBe(false);
+  });
+
+  it("salts every digest, in the self-describing form", async () => {
+    const [a, b] = await Promise.all([passwordDigest("secret1"), passwordDigest("secret1")]);
+    expect(a).not.toBe(b);
+    const [scheme, iterations, salt, hash] = a.split("$");
+    expect(scheme).toBe("pbkdf2-sha256");
+    expect(iterations).toBe("600000");
+    expect(Buffer.from(salt, "base64")).toHaveLength(16);
+    expect(Buffer.from(hash, "base64")).toHaveLength(32);
+  });
+
+  it("stores neither the password, the pepper nor an encoding of them", async () => {
+    const password = "hunter22";
+    const digest = await passwordDigest(password);
+    for (const leak of [password, PEPPER, b64(password), b64(password + PEPPER), b64(PEPPER), legacyDigest(password)]) {
+      expect(digest).not.toContain(leak);
+    }
+    const decoded = digest.split("$").slice(2).map((part) => Buffer.from(part, "base64").toString("latin1"));
+    for (const part of decoded) {
+      expect(part).not.toContain(password);
+      expect(part).not.toContain(PEPPER);
+    }
+  });
+
+  it("still finds a changed stored iteration count wrong", async () => {
+    const digest = await passwordDigest("secret1");
+    const [scheme, , salt, hash] = digest.split("$");
+    expect(await verifyPassword("secret1", [scheme, 1000, salt, hash].join("$"))).toBe(false);
+  });
+
+  it.each([
+    ["no digest", null],
+    ["empty text", ""],
+    ["an old 32-bit digest of the same password", legacyDigest("secret1")],
+    ["another scheme", "sha1$600000$AAAA$AAAA"],
+    ["a zero iteration count", "pbkdf2-sha256$0$AAAAAAAAAAAAAAAAAAAAAA==$" + "A".repeat(43) + "="],
+    ["an absurd iteration count", "pbkdf2-sha256$99999999999$AAAAAAAAAAAAAAAAAAAAAA==$" + "A".repeat(43) + "="],
+    ["a short hash", "pbkdf2-sha256$600000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA"],
+    ["broken Base64", "pbkdf2-sha256$600000$!!!$!!!"],
+  ])("never matches %s", async (_case, stored) => {
+    expect(await verifyPassword("secret1", stored)).toBe(false);
+  });
+
+  it.each([
+    [null, false],
+    ["", false],
+    ["anything", true],
+  ])("hasDigest(%j) is %s", (stored, expected) => {
+    expect(hasDigest(stored)).toBe(expected);
+  });
+});
+
+describe("constantTimeEqual", () => {
+  it.each([
+    [[1, 2, 3], [1, 2, 3], true],
+    [[1, 2, 3], [1, 2, 4], false],
+    [[9, 2, 3], [1, 2, 3], false],
+    [[1, 2], [1, 2, 3], false],
+    [[], [], true],
+  ])("%j vs %j → %s", (a, b, expected) => {
+    expect(constantTimeEqual(Uint8Array.from(a), Uint8Array.from(b))).toBe(expected);
+  });
+});

@@ -1,0 +1,78 @@
+// Password digests: PBKDF2-HMAC-SHA256 with a random salt per password, stored as one
+// self-describing text "pbkdf2-sha256$<iterations>$<salt b64>$<hash b64>".
+// Kept free of build settings so tools outside the app (tests) can make digests too.
+
+const SCHEME = "pbkdf2-sha256";
+export const DIGEST_ITERATIONS = 600_000;
+const SALT_BYTES = 16;
+const HASH_BYTES = 32;
+// A stored count beyond this would freeze the unlock for minutes; such a digest is not ours.
+const MAX_ITERATIONS = 10_000_000;
+
+interface ParsedDigest {
+  iterations: number;
+  salt: Uint8Array<ArrayBuffer>;
+  hash: Uint8Array<ArrayBuffer>;
+}
+
+function toBase64(bytes: Uint8Array): string {
+  let text = "";
+  for (const byte of bytes) text += String.fromCharCode(byte);
+  return btoa(text);
+}
+
+function fromBase64(text: string): Uint8Array<ArrayBuffer> | null {
+  try {
+    const raw = atob(text);
+    const bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+    return bytes;
+  } catch {
+    return null;
+  }
+}
+
+function parseDigest(stored: string): ParsedDigest | null {
+  const parts = stored.split("$");
+  if (parts.length !== 4 || parts[0] !== SCHEME || !/^[1-9]\d*$/.test(parts[1])) return null;
+  const iterations = Number(parts[1]);
+  const salt = fromBase64(parts[2]);
+  const hash = fromBase64(parts[3]);
+  if (iterations > MAX_ITERATIONS || !salt || salt.length === 0 || !hash || hash.length !== HASH_BYTES) return null;
+  return { iterations, salt, hash };
+}
+
+async function derive(password: string, pepper: string, salt: Uint8Array<ArrayBuffer>, iterations: number) {
+  const key = await crypto.subtle.importKey("raw", new TextEncoder().encode(password + pepper), "PBKDF2", false, [
+    "deriveBits",
+  ]);
+  const bits = await crypto.subtle.deriveBits({ name: "PBKDF2", hash: "SHA-256", salt, iterations }, key, HASH_BYTES * 8);
+  return new Uint8Array(bits);
+}
+
+// Every byte is compared whatever the first difference, so timing tells nothing about the hash.
+export function constantTimeEqual(a: Uint8Array, b: Uint8Array): boolean {
+  if (a.length !== b.length) return false;
+  let difference = 0;
+  for (let i = 0; i < a.length; i++) difference |= a[i] ^ b[i];
+  return difference === 0;
+}
+
+export async function createPasswordDigest(password: string, pepper: string): Promise<string> {
+  const salt = crypto.getRandomValues(new Uint8Array(SALT_BYTES));
+  const hash = await derive(password, pepper, salt, DIGEST_ITERATIONS);
+  return [SCHEME, DIGEST_ITERATIONS, toBase64(salt), toBase64(hash)].join("$");
+}
+
+// A stored value in any other form (missing, or an old 32-bit string hash) never matches.
+export async function matchesPasswordDigest(
+  password: string,
+  stored: string | null | undefined,
+  pepper: string,
+): Promise<boolean> {
+  if (typeof stored !== "string") return false;
+  const parsed = parseDigest(stored);
+  if (!parsed) return false;
+  const hash = await derive(password, pepper, parsed.salt, parsed.iterations);
+  return constantTimeEqual(hash, parsed.hash);
+}

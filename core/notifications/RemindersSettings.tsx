@@ -1,0 +1,193 @@
+import { useState, type FormEvent, type ReactNode } from "react";
+import { Plus, Trash2 } from "lucide-react";
+import type { SettingsSectionProps } from "../../settings/sectionProps";
+import { useRecord } from "../store/rootRecords";
+import { Card } from "../ui/Card";
+import { Switch } from "../ui/Switch";
+import {
+  customReminders,
+  mealReminderNames,
+  newCustomReminder,
+  reminderLabel,
+  reminderMember,
+  withCustom,
+  withMember,
+} from "./remindersUpdate";
+import { unescapeHtml } from "./unescapeHtml";
+
+const NEW_REMINDER_TIME = "12:00";
+const WATER_INTERVALS = [2, 3, 4];
+
+const timeField =
+  "rounded-lg border border-gray-600 bg-gray-800/80 px-2 py-1.5 text-sm text-gray-100 [color-scheme:dark] focus:border-teal-400 focus:outline-none";
+
+function Row({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <div className="flex flex-wrap items-center justify-between gap-3 py-3">
+      <span className="font-medium text-gray-200">{label}</span>
+      <div className="flex items-center gap-3">{children}</div>
+    </div>
+  );
+}
+
+// The "Notifications" section of the settings hub. Every change is stored at once.
+export function RemindersSettings({ showToast }: SettingsSectionProps) {
+  const [settings, setSettings] = useRecord("appSettings");
+  const [newText, setNewText] = useState("");
+  const [newTime, setNewTime] = useState(NEW_REMINDER_TIME);
+
+  const setMember = (name: string, change: Parameters<typeof withMember>[2]) =>
+    setSettings((current) => withMember(current, name, change));
+
+  const weighIn = reminderMember(settings, "weighIn");
+  const water = reminderMember(settings, "water");
+  const custom = customReminders(settings);
+
+  const addCustom = (event: FormEvent) => {
+    event.preventDefault();
+    const reminder = newCustomReminder(newText, newTime, Date.now());
+    if (!reminder) {
+      showToast("Reminder text cannot be empty.", "error");
+      return;
+    }
+    setSettings((current) => withCustom(current, (list) => [...list, reminder]));
+    setNewText("");
+    setNewTime(NEW_REMINDER_TIME);
+    showToast("Custom reminder added!", "success");
+  };
+
+  const deleteCustom = (id: number) => {
+    setSettings((current) => withCustom(current, (list) => list.filter((r) => r.id !== id)));
+    showToast("Reminder deleted.", "success");
+  };
+
+  return (
+    <section aria-labelledby="reminders-settings-heading">
+      <Card>
+        <h2 id="reminders-settings-heading" className="mb-2 text-xl font-semibold">
+          Notifications &amp; Reminders
+        </h2>
+        <div className="divide-y divide-white/10">
+          {mealReminderNames(settings).map((name) => {
+            const member = reminderMember(settings, name);
+            const label = reminderLabel(name);
+            return (
+              <Row key={name} label={label}>
+                <input
+                  type="time"
+                  aria-label={`${label} time`}
+                  value={member?.time ?? "00:00"}
+                  onChange={(e) => setMember(name, { time: e.target.value })}
+                  className={timeField}
+                />
+                <Switch label={label} checked={Boolean(member?.enabled)} onChange={(on) => setMember(name, { enabled: on })} />
+              </Row>
+            );
+          })}
+          <Row label="Weigh-in Reminder">
+            <input
+              type="time"
+              aria-label="Weigh-in Reminder time"
+              value={weighIn?.time ?? "07:30"}
+              onChange={(e) => setMember("weighIn", { time: e.target.value })}
+              className={timeField}
+            />
+            <Switch
+              label="Weigh-in Reminder"
+              checked={Boolean(weighIn?.enabled)}
+              onChange={(on) => setMember("weighIn", { enabled: on })}
+            />
+          </Row>
+          <Row label="Water Reminder">
+            <select
+              aria-label="Water Reminder interval"
+              value={String(water?.interval ?? 3)}
+              onChange={(e) => setMember("water", { interval: Number(e.target.value) })}
+              className={timeField}
+            >
+              {WATER_INTERVALS.map((hours) => (
+                <option key={hours} value={hours}>
+                  Every {hours} hours
+                </option>
+              ))}
+            </select>
+            <Switch
+              label="Water Reminder"
+              checked={Boolean(water?.enabled)}
+              onChange={(on) => setMember("water", { enabled: on })}
+            />
+          </Row>
+          <div className="pt-4">
+            <h3 className="mb-3 font-medium text-gray-200">Custom Reminders</h3>
+            {custom.length > 0 && (
+              <ul aria-label="Custom Reminders" className="mb-3 max-h-48 space-y-2 overflow-y-auto pr-1">
+                {custom.map((reminder) => {
+                  const text = unescapeHtml(String(reminder.text ?? ""));
+                  return (
+                    <li key={reminder.id} className="flex items-center gap-3 rounded-xl bg-gray-800/60 px-3 py-2">
+                      <input
+                        type="time"
+                        aria-label={`Time of ${text}`}
+                        value={reminder.time ?? ""}
+                        onChange={(e) =>
+                          setSettings((current) =>
+                            withCustom(current, (list) =>
+                              list.map((r) => (r.id === reminder.id ? { ...r, time: e.target.value } : r)),
+                            ),
+                          )
+                        }
+                        className={timeField}
+                      />
+                      <span className="min-w-0 flex-1 break-words text-sm text-gray-200">{text}</span>
+                      <Switch
+                        label={text}
+                        checked={Boolean(reminder.enabled)}
+                        onChange={(on) =>
+                          setSettings((current) =>
+                            withCustom(current, (list) => list.map((r) => (r.id === reminder.id ? { ...r, enabled: on } : r))),
+                          )
+                        }
+                      />
+                      <button
+                        type="button"
+                        aria-label={`Delete reminder ${text}`}
+                        onClick={() => deleteCustom(reminder.id)}
+                        className="rounded-lg p-2 text-gray-400 transition-colors hover:bg-red-500/10 hover:text-red-400"
+                      >
+                        <Trash2 className="h-4 w-4" />
+                      </button>
+                    </li>
+                  );
+                })}
+              </ul>
+            )}
+            <form onSubmit={addCustom} className="flex flex-wrap items-center gap-2">
+              <input
+                type="text"
+                aria-label="Custom reminder text"
+                placeholder="e.g., Take vitamins"
+                value={newText}
+                onChange={(e) => setNewText(e.target.value)}
+                className="min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800/80 px-3 py-1.5 text-sm text-gray-100 placeholder:text-gray-500 focus:border-teal-400 focus:outline-none"
+              />
+              <input
+                type="time"
+                aria-label="Custom reminder time"
+                value={newTime}
+                onChange={(e) => setNewTime(e.target.value)}
+                className={timeField}
+              />
+              <button
+                type="submit"
+                aria-label="Add custom reminder"
+                className="rounded-lg bg-teal-600 p-2 text-white transition-colors hover:bg-teal-500"
+              >
+                <Plus className="h-4 w-4" />
+              </button>
+            </form>
+          </div>
+        </div>
+      </Card>
+    </section>
+  );
+}

@@ -1,0 +1,112 @@
+import type { Browser } from "playwright-core";
+import { readFileSync } from "node:fs";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { createPasswordDigest } from "../../core/lock/passwordHashing";
+import { AppPage, ONBOARDED_PROFILE } from "./appPage";
+import { launchChromium } from "./browser";
+
+let browser: Browser;
+let app: AppPage;
+const baseUrl = inject("baseUrl");
+const { passwordPepper } = JSON.parse(readFileSync(new URL("../../build.config.json", import.meta.url), "utf8"));
+
+beforeAll(async () => {
+  browser = await launchChromium();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+afterEach(async () => {
+  await app?.close();
+});
+
+const toast = () => app.page.getByRole("status");
+
+async function typePassword(password: string) {
+  const field = app.page.getByPlaceholder("Password", { exact: true });
+  await field.fill(password);
+  await app.page.getByRole("button", { name: "Unlock", exact: true }).click();
+}
+
+describe("application lock", () => {
+  it("asks for the password at start, counts a wrong one and lets the right one in", async () => {
+    const hash = await createPasswordDigest("blue-heron", passwordPepper);
+    app = await AppPage.open(browser, baseUrl, {
+      seed: { profile: ONBOARDED_PROFILE, passwordLock: { enabled: true, hash } },
+    });
+    await app.page.getByRole("heading", { name: "Application Locked" }).waitFor();
+    expect(await app.page.getByText("Please enter your password to continue.").isVisible()).toBe(true);
+    expect(await app.sidebar().count()).toBe(0);
+
+    await typePassword("grey-heron");
+    await toast().getByText("Incorrect password. 4 attempt(s) remaining.").waitFor();
+    expect(await app.page.getByPlaceholder("Password", { exact: true }).inputValue()).toBe("");
+    expect(await app.storedRecord("passwordLockout")).toEqual({ attempts: 1, lockoutUntil: null, level: 0 });
+
+    await typePassword("blue-heron");
+    await app.waitPastSplash();
+    await app.sidebar().waitFor();
+    expect(await app.storedRecord("passwordLockout")).toEqual({ attempts: 0, lockoutUntil: null, level: 0 });
+  });
+
+  it("a lock-out stored before the start shows its countdown", async () => {
+    const hash = await createPasswordDigest("blue-heron", passwordPepper);
+    app = await AppPage.open(browser, baseUrl, {
+      seed: {
+        profile: ONBOARDED_PROFILE,
+        passwordLock: { enabled: true, hash },
+        passwordLockout: { attempts: 0, lockoutUntil: Date.now() + 5 * 60_000, level: 2 },
+      },
+    });
+    await app.page.getByText("Too many incorrect password attempts. Please try again in:").waitFor();
+    const countdown = app.page.getByTestId("lockout-countdown");
+    expect(await countdown.textContent()).toMatch(/^0[45]:\d\d$/);
+    expect(await app.page.getByPlaceholder("Password", { exact: true }).count()).toBe(0);
+  });
+
+  it("a password set in the Privacy settings locks the next start", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    await app.waitPastSplash();
+    await app.goTo("Settings");
+    await app.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Privacy" }).click();
+    const lockSwitch = app.page.getByRole("switch", { name: "Password Lock" });
+    expect(await lockSwitch.isDisabled()).toBe(true);
+
+    await app.page.getByRole("button", { name: "Set Password" }).click();
+    const window = app.page.getByRole("dialog", { name: "Set Application Password" });
+    await window.getByLabel("New Password (min 4 chars)").fill("kestrel");
+    await window.getByLabel("Confirm New Password").fill("kestrel");
+    await window.getByRole("button", { name: "Save Password" }).click();
+    await toast().getByText("Password updated successfully!").waitFor();
+    await lockSwitch.click();
+    await toast().getByText("Password lock enabled.").waitFor();
+    const stored = (await app.storedRecord("passwordLock")) as { enabled: boolean; hash: string };
+    expect(stored.enabled).toBe(true);
+    expect(stored.hash).toMatch(/^pbkdf2-sha256\$600000\$/);
+    expect(stored.hash).not.toContain("kestrel");
+
+    await app.page.reload();
+    await app.page.getByRole("heading", { name: "Application Locked" }).waitFor();
+    await typePassword("kestrel");
+    await app.waitPastSplash();
+    await app.sidebar().waitFor();
+  });
+});
+
+describe("parental controls", () => {
+  it("a restricted view opens for 5 minutes after the parental password", async () => {
+    const passwordHash = await createPasswordDigest("parent-pw", passwordPepper);
+    app = await AppPage.open(browser, baseUrl, {
+      seed: { profile: ONBOARDED_PROFILE, parentalControls: { enabled: true, passwordHash, restrictedApps: ["recipes"] } },
+    });
+    await app.waitPastSplash();
+    await app.goTo("Recipes");
+    await app.page.getByRole("heading", { name: "App Restricted" }).waitFor();
+    await app.page.getByRole("button", { name: "Unlock Temporarily" }).click();
+    const window = app.page.getByRole("dialog", { name: "Unlock Parental Settings" });
+    await window.getByPlaceholder("Parental Password").fill("parent-pw");
+    await window.getByRole("button", { name: "Unlock" }).click();
+    await toast().getByText("'Recipes' unlocked for 5 minutes.").waitFor();
+    await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("recipes");
+  });
+});

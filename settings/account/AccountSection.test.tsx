@@ -1,0 +1,65 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { stored } from "../../core/shell/testSupport";
+import { sectionProps, setUpRecords } from "../testSupport";
+import { AccountSection } from "./AccountSection";
+import { USER_ID_KEY } from "./userId";
+
+describe("AccountSection", () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => {
+    cleanup();
+    vi.useRealTimers();
+    vi.restoreAllMocks();
+    Reflect.deleteProperty(document, "execCommand");
+  });
+
+  it("shows the name and the stored user id", async () => {
+    await setUpRecords({ profile: stored({ name: "Ann" }), [USER_ID_KEY]: "0a1b2c3d" });
+    render(<AccountSection {...sectionProps()} />);
+    expect(screen.getByText("Ann")).toBeTruthy();
+    expect(screen.getByTestId("user-id").textContent).toBe("0a1b2c3d");
+  });
+
+  it("copies the id and shows the check for 2 s", async () => {
+    await setUpRecords({ [USER_ID_KEY]: "0a1b2c3d" });
+    let copied = "";
+    const execCommand = vi.fn(() => {
+      copied = document.querySelector("textarea")?.value ?? "";
+      return true;
+    });
+    Object.defineProperty(document, "execCommand", { configurable: true, value: execCommand });
+    render(<AccountSection {...sectionProps()} />);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Copy User ID" })));
+    expect(execCommand).toHaveBeenCalledWith("copy");
+    expect(copied).toBe("0a1b2c3d");
+    expect(document.querySelector("textarea")).toBeNull();
+    expect(screen.getByRole("button", { name: "User ID copied" })).toBeTruthy();
+    act(() => vi.advanceTimersByTime(1_999));
+    expect(screen.getByRole("button", { name: "User ID copied" })).toBeTruthy();
+    act(() => vi.advanceTimersByTime(1));
+    expect(screen.getByRole("button", { name: "Copy User ID" })).toBeTruthy();
+  });
+
+  it("reports a copy that no clipboard accepts", async () => {
+    await setUpRecords({ [USER_ID_KEY]: "0a1b2c3d" });
+    Object.defineProperty(document, "execCommand", { configurable: true, value: () => false });
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const props = sectionProps();
+    render(<AccountSection {...props} />);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Copy User ID" })));
+    expect(props.showToast).toHaveBeenCalledWith("Could not copy the user ID.", "error");
+    expect(screen.getByRole("button", { name: "Copy User ID" })).toBeTruthy();
+  });
+
+  it("opens the delete window, which calls onAccountDelete", async () => {
+    await setUpRecords();
+    const props = sectionProps();
+    render(<AccountSection {...props} />);
+    fireEvent.click(screen.getByRole("button", { name: "Delete Account" }));
+    fireEvent.change(screen.getByRole("textbox", { name: "Confirmation" }), { target: { value: "DELETE" } });
+    fireEvent.click(screen.getByRole("button", { name: "Delete" }));
+    expect(props.onAccountDelete).toHaveBeenCalledTimes(1);
+  });
+});

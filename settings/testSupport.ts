@@ -1,0 +1,20 @@
+import { vi } from "vitest";
+import { installMemoryStore } from "../core/shell/testSupport";
+import { bindRootRecords } from "../core/store/rootRecords";
+import type { SettingsSectionProps } from "./sectionProps";
+
+// Loads an in-memory store with the given stored texts and binds the records to it.
+export async function setUpRecords(entries: Record<string, string> = {}): Promise<Map<string, string>> {
+  const stored = await installMemoryStore(entries);
+  bindRootRecords();
+  return stored;
+}
+
+export function setWindowWidth(px: number): void {
+  Object.defineProperty(window, "innerWidth", { configurable: true, writable: true, value: px });
+  window.dispatchEvent(new Event("resize"));
+}
+
+export function sectionProps(overrides: Partial<SettingsSectionProps> = {}): SettingsSectionProps {
+  return { showToast: vi.fn(), onAccountDelete: vi.fn(), isRestricted: false, ...overrides };
+}
