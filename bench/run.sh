@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Prints start-up and bridge figures for the built app under a virtual display.
+# Prints start-up and bridge figures for the built app under a virtual display,
+# then food-log figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/startup.ts
+# Food log over five years of generated history (browser mode, headless Chromium).
+npx tsx bench/foodLog.ts

@@ -1,3 +1,4 @@
+import type { LogData, MealPlan } from "../dayLog/logData";
 import { navigationKeys } from "../navigation/navigationItems";
 import type * as R from "./recordTypes";
 
@@ -36,9 +37,9 @@ export const rootRecordDefaults = {
     profilePicture: null,
   } as R.Profile,
   goals: { calories: 2500, protein: 150, carbs: 300, fat: 80, sugar: 30, fiber: 25, sodium: 2300, water: 8 } as R.Goals,
-  logData: {} as R.DayRecord,
+  logData: {} as LogData,
   customMeals: [] as unknown[],
-  mealPlan: {} as R.DayRecord,
+  mealPlan: {} as MealPlan,
   fastingData: { active: false, plan: null, startTime: null, endTime: null } as R.FastingData,
   bodyMeasurements: {} as R.DayRecord,
   appSettings: {
@@ -80,6 +81,11 @@ export const rootRecordDefaults = {
   } as R.AiLearningSettings,
   aiInsights: { lastAnalysisDate: null, insights: null } as R.AiInsights,
   sleepLog: {} as R.DayRecord,
+  serviceEndpoints: {
+    openFoodFacts: "https://world.openfoodfacts.org",
+    openMeteo: "https://api.open-meteo.com",
+    bigDataCloud: "https://api.bigdatacloud.net",
+  } as R.ServiceEndpoints,
 };
 
 export type RootRecords = typeof rootRecordDefaults;

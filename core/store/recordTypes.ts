@@ -120,6 +120,14 @@ export interface AiInsights {
   insights: unknown;
 }
 
+// Base addresses of the outside services, kept as settings so a test (or a mirror)
+// can stand in for them.
+export interface ServiceEndpoints {
+  openFoodFacts: string;
+  openMeteo: string;
+  bigDataCloud: string;
+}
+
 export interface WeeklyReport {
   lastShown: string | null;
 }

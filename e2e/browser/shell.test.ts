@@ -27,7 +27,8 @@ describe("first start", () => {
     await app.waitPastSplash();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("detailed_profile_setup");
     expect(await app.storedKeys()).toEqual([...rootRecordKeys].sort());
-    expect(await app.storedRecord("goals")).toMatchObject({ calories: 2500, water: 8 });
+    // The starter-goal rule has already matched the calorie goal to the default profile.
+    expect(await app.storedRecord("goals")).toMatchObject({ calories: 2708, water: 8 });
   });
 });
 

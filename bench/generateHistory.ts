@@ -1,0 +1,36 @@
+// A plausible food log for benchmarks: every day of the last `days` days, 4 to 6 meals
+// weighed from the built-in catalogues, and some water. Deterministic for a given seed.
+import { shiftDayKey } from "../core/dayLog/dayKeys";
+import type { LogData, MealEntry } from "../core/dayLog/logData";
+import { mealTypes } from "../core/dayLog/logData";
+import { builtInFoods } from "../nutrition/catalogue/builtInFoods";
+import { openFoodsCatalogue } from "../nutrition/catalogue/openFoodsCatalogue";
+import { weighedEntry } from "../nutrition/catalogue/weighedEntry";
+
+// Small linear congruential generator: the same history on every run.
+function random(seed: number): () => number {
+  let state = seed >>> 0;
+  return () => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state / 2 ** 32;
+  };
+}
+
+export function generateHistory(lastDay: string, days = 1826, seed = 42): LogData {
+  const next = random(seed);
+  const foods = [...builtInFoods, ...openFoodsCatalogue];
+  const logData: LogData = {};
+  let id = Date.parse(`${shiftDayKey(lastDay, -days)}T08:00:00Z`);
+  for (let back = days - 1; back >= 0; back--) {
+    const day = shiftDayKey(lastDay, -back);
+    const count = 4 + Math.floor(next() * 3);
+    const meals: MealEntry[] = [];
+    for (let i = 0; i < count; i++) {
+      const food = foods[Math.floor(next() * foods.length)];
+      const grams = Math.round((food.serving_grams ?? 100) * (0.5 + next()));
+      meals.push(weighedEntry(food, grams, mealTypes[Math.min(i, 3)], (id += 3_600_000) + next()));
+    }
+    logData[day] = { meals, water: Math.floor(next() * 11), lastWaterLogTime: `${day}T18:00:00.000Z` };
+  }
+  return logData;
+}

@@ -1,0 +1,98 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { todayKey } from "../../core/store/dates";
+import { FakeOpenFoodFacts } from "../support/fakeOpenFoodFacts";
+import { freePort } from "../support/freePort";
+import { FenrudaApp } from "./fenrudaApp";
+import { TestProfile } from "./profile";
+
+const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
+const encode = (value: unknown) => Buffer.from(JSON.stringify(value), "latin1").toString("base64");
+const decode = (text: string) => JSON.parse(Buffer.from(text, "base64").toString("latin1"));
+const pageText = "return document.body.innerText";
+
+let offFake: FakeOpenFoodFacts;
+let profile: TestProfile;
+let app: FenrudaApp | null = null;
+
+beforeAll(async () => {
+  offFake = await FakeOpenFoodFacts.start();
+});
+afterAll(async () => {
+  await offFake?.close();
+});
+afterEach(async () => {
+  await app?.close();
+  app = null;
+  profile?.remove();
+});
+
+// Starts the app, stores the seed through the bridge and reloads, so the records are bound from it.
+async function startWith(openFoodFacts: string): Promise<FenrudaApp> {
+  profile = new TestProfile();
+  app = await FenrudaApp.launch(profile);
+  for (const [key, value] of Object.entries({
+    profile: ONBOARDED,
+    serviceEndpoints: { openFoodFacts, openMeteo: "https://api.open-meteo.com", bigDataCloud: "https://api.bigdatacloud.net" },
+  })) {
+    expect((await app.bridge("store.set", { key, value: encode(value) })).error).toBeUndefined();
+  }
+  await app.session.execute("location.reload()");
+  await app.session.waitFor(`return document.querySelector("nav[aria-label='Main']")`, "the main layout", 20_000);
+  const [logFood] = await app.session.findByXPath("//nav[@aria-label='Main']//button[normalize-space()='Log Food']");
+  await app.session.click(logFood);
+  await app.session.waitFor(`return document.querySelector("[data-view='log']")`, "the food log");
+  return app;
+}
+
+async function lookUp(code: string, expectedToast: string): Promise<void> {
+  const { session } = app!;
+  const [field] = await session.findByXPath("//input[@placeholder='...or enter EAN barcode']");
+  await session.clear(field);
+  await session.type(field, code);
+  const [button] = await session.findByXPath("//button[@aria-label='Look up barcode']");
+  await session.click(button);
+  await session.waitFor(`return [...document.querySelectorAll("[role=status]")].some((n) => n.innerText.includes(${JSON.stringify(expectedToast)}))`, expectedToast);
+}
+
+async function storedMeals(): Promise<Array<{ name: string; calories: number; source?: string }>> {
+  const loaded = await app!.bridge<{ entries: Record<string, string> }>("store.load", {});
+  return decode(loaded.ok!.entries.logData)[todayKey()]?.meals ?? [];
+}
+
+describe("barcode lookup through the native HTTP bridge", () => {
+  it("logs the product from the service, identified by the app's User-Agent", async () => {
+    await startWith(offFake.baseUrl);
+    await lookUp("4006381333931", "Rye Bread (100g) added!");
+    const seen = offFake.requests.at(-1)!;
+    expect(seen).toMatchObject({ method: "GET", rawPath: "/api/v0/product/4006381333931.json" });
+    expect(seen.headers["user-agent"]).toBe("Fenruda/3.0.0 (support@fenruda.app)");
+    expect(await storedMeals()).toEqual([expect.objectContaining({ name: "Rye Bread (100g)", calories: 250, source: "OpenFoodFacts" })]);
+    expect(await app!.session.execute<string>(pageText)).toContain("EAN");
+  });
+
+  it("keeps a typed path inside the product path and reports unknown products and server errors", async () => {
+    await startWith(offFake.baseUrl);
+    await lookUp("../x", "Product not found with that EAN code.");
+    expect(offFake.requests.at(-1)!.rawPath).toBe("/api/v0/product/..%2Fx.json");
+    await lookUp("5000000000000", "An error occurred while fetching the product.");
+    expect(await storedMeals()).toEqual([]);
+  });
+
+  it("reports a service that cannot be reached", async () => {
+    await startWith(`http://127.0.0.1:${await freePort()}`);
+    await lookUp("4006381333931", "An error occurred while fetching the product.");
+    expect(await storedMeals()).toEqual([]);
+  });
+
+  it("the bridge answers HTTP errors as replies and refuses plain http off this machine", async () => {
+    profile = new TestProfile();
+    app = await FenrudaApp.launch(profile);
+    const failing = await app.bridge<{ status: number; body: string }>("http.request", {
+      method: "GET",
+      url: `${offFake.baseUrl}/api/v0/product/5000000000000.json`,
+    });
+    expect(failing.ok).toMatchObject({ status: 500, body: "overloaded" });
+    const refused = await app.bridge("http.request", { method: "GET", url: "http://example.com/" });
+    expect(refused.error?.type).toBe("refused");
+  });
+});

@@ -1,0 +1,251 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { setPlatformForTests } from "../../core/platform";
+import { rootRecord } from "../../core/store/rootRecords";
+import { FoodLogView } from "./FoodLogView";
+
+const DAY = "2024-05-02";
+const noop = () => {};
+let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
+
+async function open(records: Record<string, unknown> = {}) {
+  fake = await bindRecordsWith(records);
+  showToast = vi.fn<(message: string, type?: string) => void>();
+  render(
+    <FoodLogView
+      viewKey="log"
+      currentDate={DAY}
+      setView={noop}
+      setCurrentDate={noop}
+      showToast={showToast}
+      workoutDuration={30}
+      setWorkoutDuration={noop}
+    />,
+  );
+}
+
+const flush = () => act(async () => {
+  for (let i = 0; i < 10; i++) await Promise.resolve();
+});
+
+async function search(text: string) {
+  fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: text } });
+  fireEvent.click(screen.getByRole("button", { name: "Search" }));
+  act(() => vi.advanceTimersByTime(500));
+}
+
+async function lookUp(code: string) {
+  fireEvent.change(screen.getByPlaceholderText("...or enter EAN barcode"), { target: { value: code } });
+  fireEvent.click(screen.getByRole("button", { name: "Look up barcode" }));
+  await flush();
+}
+
+const meals = () => rootRecord("logData").get()[DAY]?.meals ?? [];
+const lastToast = () => showToast.mock.calls.at(-1);
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ["Date", "setTimeout", "clearTimeout"] });
+  vi.setSystemTime(new Date(2024, 4, 2, 10, 0));
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+  setPlatformForTests(null);
+});
+
+describe("search and weighed add", () => {
+  it("lists matches 500 ms after submitting, busy meanwhile", async () => {
+    await open({ customMeals: [{ id: "custom-1", name: "Apple Pie", calories: 300 }] });
+    fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: "apple" } });
+    fireEvent.click(screen.getByRole("button", { name: "Search" }));
+    expect(screen.getByText("Searching...")).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Look up barcode" }).hasAttribute("disabled")).toBe(true);
+    act(() => vi.advanceTimersByTime(499));
+    expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
+    act(() => vi.advanceTimersByTime(1));
+    const rows = within(screen.getByRole("list", { name: "Search Results" })).getAllByRole("listitem");
+    expect(rows.map((row) => row.textContent)).toEqual(["Apple Pie300 kcal / serving", "Apple95 kcal / 182g"].map((t) => expect.stringContaining(t)));
+    expect(screen.queryByText("Searching...")).toBeNull();
+    expect((screen.getByLabelText("Grams of Apple Pie") as HTMLInputElement).value).toBe("100");
+  });
+
+  it("adds 91 g of Apple to the log and the plan for the chosen meal", async () => {
+    await open();
+    fireEvent.change(screen.getByRole("combobox", { name: "For:" }), { target: { value: "Snacks" } });
+    await search("apple");
+    fireEvent.change(screen.getByLabelText("Grams of Apple"), { target: { value: "91" } });
+    fireEvent.click(screen.getByRole("button", { name: "Add Apple" }));
+    expect(meals()).toEqual([expect.objectContaining({ name: "Apple (91g)", calories: 48, mealType: "Snacks", amount: 91 })]);
+    expect(rootRecord("mealPlan").get()[DAY].snacks).toEqual(meals());
+    expect(lastToast()).toEqual(["Apple (91g) added!", "success"]);
+    expect((screen.getByPlaceholderText("Search for food by name...") as HTMLInputElement).value).toBe("apple");
+    expect(screen.getByRole("list", { name: "Today's Log" }).textContent).toContain("Apple (91g)");
+  });
+
+  it("remembers typed amounts across searches; a cleared field shows the serving size", async () => {
+    await open();
+    await search("banana");
+    fireEvent.change(screen.getByLabelText("Grams of Banana"), { target: { value: "60" } });
+    await search("apple");
+    await search("banana");
+    expect((screen.getByLabelText("Grams of Banana") as HTMLInputElement).value).toBe("60");
+    fireEvent.change(screen.getByLabelText("Grams of Banana"), { target: { value: "" } });
+    expect((screen.getByLabelText("Grams of Banana") as HTMLInputElement).value).toBe("118");
+  });
+
+  it("clears the results at once for an empty search", async () => {
+    await open();
+    await search("egg");
+    fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: "" } });
+    fireEvent.click(screen.getByRole("button", { name: "Search" }));
+    expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
+    expect(screen.queryByText("Searching...")).toBeNull();
+  });
+});
+
+describe("refused input writes nothing", () => {
+  it.each([["0"], ["-5"], ["abc"], ["1e400"]])("grams %j", async (grams) => {
+    await open();
+    await search("apple");
+    fireEvent.change(screen.getByLabelText("Grams of Apple"), { target: { value: grams } });
+    fireEvent.click(screen.getByRole("button", { name: "Add Apple" }));
+    expect(lastToast()).toEqual(["Please enter a valid amount in grams.", "error"]);
+    expect(writesOf(fake, "logData") + writesOf(fake, "mealPlan")).toBe(0);
+  });
+
+  it.each([["   "], [""]])("barcode %j, without asking the service", async (code) => {
+    await open();
+    await lookUp(code);
+    expect(lastToast()).toEqual(["Please enter an EAN code.", "error"]);
+    expect(fake.state.httpRequests).toEqual([]);
+  });
+
+  it.each([
+    ["a reply that is not JSON", { status: 200, body: "<html>" }, "An error occurred while fetching the product."],
+    ["an HTTP error", { status: 500, body: "{}" }, "An error occurred while fetching the product."],
+    ["an unknown product", { status: 200, body: '{"status":0,"status_verbose":"product not found"}' }, "Product not found with that EAN code."],
+    ["no network", null, "An error occurred while fetching the product."],
+  ])("barcode lookup with %s", async (_, reply, message) => {
+    await open();
+    if (reply) fake.state.httpResponder = async () => ({ headers: {}, ...reply });
+    await lookUp("4006381333931");
+    expect(lastToast()).toEqual([message, "error"]);
+    expect(writesOf(fake, "logData") + writesOf(fake, "mealPlan")).toBe(0);
+    expect((screen.getByPlaceholderText("...or enter EAN barcode") as HTMLInputElement).value).toBe("4006381333931");
+    expect(screen.getByRole("button", { name: "Look up barcode" }).hasAttribute("disabled")).toBe(false);
+  });
+
+  it("Quick Add takes digits only and refuses calories of 0", async () => {
+    await open();
+    fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
+    const calories = screen.getByPlaceholderText("Calories*") as HTMLInputElement;
+    fireEvent.change(calories, { target: { value: "2.5" } });
+    expect(calories.value).toBe("");
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    fireEvent.change(calories, { target: { value: "0" } });
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    expect(showToast.mock.calls).toEqual([
+      ["Calories must be greater than 0.", "error"],
+      ["Calories must be greater than 0.", "error"],
+    ]);
+    expect(screen.getByRole("dialog", { name: "Quick Add Calories & Macros" })).toBeTruthy();
+    expect(writesOf(fake, "logData")).toBe(0);
+  });
+});
+
+describe("entries from Quick Add and the barcode", () => {
+  it("Quick Add logs the figures, clears and closes, keeping the meal type for next time", async () => {
+    await open();
+    await search("egg");
+    fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
+    fireEvent.change(screen.getByPlaceholderText("Calories*"), { target: { value: "350" } });
+    fireEvent.change(screen.getByPlaceholderText("Protein (g)"), { target: { value: "20" } });
+    fireEvent.change(screen.getByRole("combobox", { name: "Meal type" }), { target: { value: "Lunch" } });
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    expect(meals()).toEqual([expect.objectContaining({ name: "Quick Add", calories: 350, protein: 20, carbs: 0, fat: 0, mealType: "Lunch" })]);
+    expect(showToast.mock.calls).toEqual([
+      ["Quick Add added!", "success"],
+      ["Quick Add successful!", "success"],
+    ]);
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
+    expect((screen.getByPlaceholderText("Calories*") as HTMLInputElement).value).toBe("");
+    expect((screen.getByRole("combobox", { name: "Meal type" }) as HTMLSelectElement).value).toBe("Lunch");
+  });
+
+  it("a found product is logged for the For: choice with its badge, and the field is cleared", async () => {
+    await open();
+    fake.state.httpResponder = async () => ({
+      status: 200,
+      headers: {},
+      body: JSON.stringify({ status: 1, product: { product_name: "Rye Bread", nutriments: { energy_100g: 1046, proteins_100g: 8.5 } } }),
+    });
+    await lookUp(" 4006381333931 ");
+    expect(fake.state.httpRequests[0].url).toBe("https://world.openfoodfacts.org/api/v0/product/4006381333931.json");
+    expect(meals()).toEqual([
+      expect.objectContaining({ name: "Rye Bread (100g)", calories: 250, protein: 8.5, mealType: "Breakfast", source: "OpenFoodFacts" }),
+    ]);
+    expect(lastToast()).toEqual(["Rye Bread (100g) added!", "success"]);
+    expect((screen.getByPlaceholderText("...or enter EAN barcode") as HTMLInputElement).value).toBe("");
+    expect(within(screen.getByRole("list", { name: "Today's Log" })).getByText("EAN")).toBeTruthy();
+  });
+
+  it("asks the Open Food Facts host kept in the service settings", async () => {
+    await open({ serviceEndpoints: { openFoodFacts: "http://127.0.0.1:4567", openMeteo: "", bigDataCloud: "" } });
+    await lookUp("../x");
+    expect(fake.state.httpRequests.map((r) => r.url)).toEqual(["http://127.0.0.1:4567/api/v0/product/..%2Fx.json"]);
+  });
+});
+
+describe("today's log", () => {
+  const day = (meals: object[]) => ({ [DAY]: { meals, water: 0, lastWaterLogTime: null } });
+  const apple = { id: 11, name: "Apple (91g)", calories: 48, protein: 0.3, carbs: 12.5, fat: 0.2, mealType: "Snacks", sugar: 9.5 };
+
+  it("removes an entry from the log and the plan", async () => {
+    await open({ logData: day([apple]), mealPlan: { [DAY]: { breakfast: [], lunch: [], dinner: [], snacks: [apple] } } });
+    fireEvent.click(screen.getByRole("button", { name: "Remove Apple (91g)" }));
+    expect(meals()).toEqual([]);
+    expect(rootRecord("mealPlan").get()[DAY].snacks).toEqual([]);
+    expect(screen.getByText("No meals logged for this day.")).toBeTruthy();
+  });
+
+  it("opens the details of an entry with its figures and ring", async () => {
+    await open({ logData: day([apple, { ...apple, id: 12, name: "Water", calories: 0, protein: 0, carbs: 0, fat: 0 }]) });
+    fireEvent.click(screen.getByText("Apple (91g)"));
+    const dialog = within(screen.getByRole("dialog", { name: "Apple (91g)" }));
+    expect(dialog.getByText("48")).toBeTruthy();
+    expect(dialog.getByText("9.5 g")).toBeTruthy();
+    expect(dialog.getByText("0 mg")).toBeTruthy();
+    expect(dialog.getByRole("img").querySelectorAll("circle")).toHaveLength(3);
+    fireEvent.click(dialog.getByRole("button", { name: "Close" }));
+    fireEvent.click(screen.getByText("Water"));
+    expect(within(screen.getByRole("dialog", { name: "Water" })).getByText("No macro data")).toBeTruthy();
+  });
+
+  it.each([
+    [3, "3 meals copied from yesterday!", "success"],
+    [1, "1 meals copied from yesterday!", "success"],
+    [0, "No meals to copy from yesterday.", "error"],
+  ])("Copy Yesterday with %i entries the day before", async (count, message, type) => {
+    const yesterday = Array.from({ length: count }, (_, i) => ({ ...apple, id: i + 1 }));
+    await open({ logData: { "2024-05-01": { meals: yesterday, water: 2, lastWaterLogTime: null } } });
+    fireEvent.click(screen.getByRole("button", { name: "Copy Yesterday" }));
+    expect(lastToast()).toEqual([message, type]);
+    expect(meals()).toHaveLength(count);
+  });
+
+  it("offers the AI buttons only as announced, disabled", async () => {
+    await open();
+    for (const name of ["Smart Add", "Restaurant AI"]) {
+      const button = screen.getByRole("button", { name });
+      expect(button.hasAttribute("disabled")).toBe(true);
+      expect(button.getAttribute("title")).toBe("Coming with AI features");
+    }
+  });
+});

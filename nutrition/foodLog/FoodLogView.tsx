@@ -1,0 +1,205 @@
+import { useEffect, useRef, useState, type FormEvent } from "react";
+import { Copy, ScanBarcode, Search, Sparkles, UtensilsCrossed, Zap } from "lucide-react";
+import { dayLogOf, mealTypes, newEntryId, type MealEntry } from "../../core/dayLog/logData";
+import { addMeal, copyYesterday, removeMeal } from "../../core/dayLog/mealOperations";
+import { platform } from "../../core/platform";
+import { defaultRecord } from "../../core/store/recordKeys";
+import { useRecord } from "../../core/store/rootRecords";
+import type { ViewProps } from "../../core/shell/viewProps";
+import { viewTitle } from "../../core/shell/viewTitle";
+import { Card } from "../../core/ui/Card";
+import type { CatalogueItem } from "../catalogue/catalogueItem";
+import { searchFoods } from "../catalogue/foodSearch";
+import { parseGrams, weighedEntry } from "../catalogue/weighedEntry";
+import { completeEntry, type IncomingEntry } from "./addEntry";
+import { lookupBarcode } from "./barcodeLookup";
+import { defaultMealType } from "./defaultMealType";
+import { MealDetailDialog } from "./MealDetailDialog";
+import { QuickAddDialog } from "./QuickAddDialog";
+import { SearchResults } from "./SearchResults";
+import { TodaysLog } from "./TodaysLog";
+
+export const SEARCH_DELAY_MS = 500;
+const AI_PENDING = "Coming with AI features";
+
+const field = "min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
+const submit = "flex items-center gap-2 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
+const action = "flex flex-col items-center gap-2 rounded-xl bg-gray-800/60 p-4 text-sm font-medium transition-colors hover:bg-gray-700/60 disabled:cursor-not-allowed disabled:opacity-40 disabled:hover:bg-gray-800/60";
+
+export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
+  const [logData] = useRecord("logData");
+  const [customMeals] = useRecord("customMeals");
+  const [endpoints] = useRecord("serviceEndpoints");
+  const [aiSettings] = useRecord("aiSettings");
+  const dailyData = dayLogOf(logData, currentDate);
+
+  const [mealType, setMealType] = useState<string>(() => defaultMealType());
+  const [searchText, setSearchText] = useState("");
+  const [results, setResults] = useState<CatalogueItem[]>([]);
+  const [isBusy, setBusy] = useState(false);
+  const [amounts, setAmounts] = useState<Record<string, string>>({});
+  const [barcode, setBarcode] = useState("");
+  const [isQuickAddOpen, setQuickAddOpen] = useState(false);
+  const [shownMeal, setShownMeal] = useState<MealEntry | null>(null);
+
+  const searchTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const latestMeals = useRef(customMeals);
+  latestMeals.current = customMeals;
+  useEffect(() => () => void (searchTimer.current && clearTimeout(searchTimer.current)), []);
+
+  const search = (event: FormEvent) => {
+    event.preventDefault();
+    if (isBusy) return;
+    if (searchText === "") {
+      setResults([]);
+      return;
+    }
+    const text = searchText;
+    setBusy(true);
+    searchTimer.current = setTimeout(() => {
+      searchTimer.current = null;
+      setResults(searchFoods(text, latestMeals.current));
+      setBusy(false);
+    }, SEARCH_DELAY_MS);
+  };
+
+  const addWeighed = (item: CatalogueItem, gramsText: string) => {
+    const grams = parseGrams(gramsText);
+    if (grams === null) {
+      showToast("Please enter a valid amount in grams.", "error");
+      return;
+    }
+    const entry = weighedEntry(item, grams, mealType, newEntryId());
+    addMeal(currentDate, entry);
+    showToast(`${entry.name} added!`, "success");
+  };
+
+  // Every entry that does not come from a weighed search result arrives here.
+  const addEntry = (incoming: IncomingEntry, day = currentDate, type = mealType) => {
+    const entry = completeEntry(incoming, type);
+    addMeal(day, entry);
+    showToast(`${entry.name} added!`, "success");
+    setSearchText("");
+    setResults([]);
+  };
+
+  const lookUp = async (event: FormEvent) => {
+    event.preventDefault();
+    if (isBusy) return;
+    const code = barcode.trim();
+    if (code === "") {
+      showToast("Please enter an EAN code.", "error");
+      return;
+    }
+    // The day and meal type the user asked for, even if they change while waiting.
+    const day = currentDate;
+    const type = mealType;
+    const base = endpoints?.openFoodFacts || defaultRecord("serviceEndpoints").openFoodFacts;
+    setBusy(true);
+    try {
+      const outcome = await lookupBarcode(code, type, base, (request) => platform().http(request));
+      if (outcome.kind === "found") {
+        addEntry(outcome.entry, day, type);
+        setBarcode("");
+      } else if (outcome.kind === "notFound") {
+        showToast("Product not found with that EAN code.", "error");
+      } else {
+        console.error("Failed to fetch the product:", outcome.error);
+        showToast("An error occurred while fetching the product.", "error");
+      }
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const copyFromYesterday = () => {
+    const copied = copyYesterday(currentDate);
+    if (copied > 0) showToast(`${copied} meals copied from yesterday!`, "success");
+    else showToast("No meals to copy from yesterday.", "error");
+  };
+
+  return (
+    <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
+      <Card>
+        <h3 className="mb-4 text-lg font-semibold">Add a Meal</h3>
+        <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+          <button type="button" className={action} onClick={() => setQuickAddOpen(true)}>
+            <Zap className="h-6 w-6 text-yellow-300" />
+            Quick Add
+          </button>
+          <button type="button" className={action} disabled title={AI_PENDING}>
+            <Sparkles className="h-6 w-6 text-purple-300" />
+            Smart Add
+          </button>
+          <button type="button" className={action} disabled title={AI_PENDING}>
+            <UtensilsCrossed className="h-6 w-6 text-orange-300" />
+            Restaurant AI
+          </button>
+          <button type="button" className={action} onClick={copyFromYesterday}>
+            <Copy className="h-6 w-6 text-sky-300" />
+            Copy Yesterday
+          </button>
+        </div>
+      </Card>
+
+      <Card className="flex flex-col gap-3">
+        <form role="search" className="flex gap-2" onSubmit={search}>
+          <input
+            type="text"
+            aria-label="Food name"
+            placeholder="Search for food by name..."
+            value={searchText}
+            onChange={(e) => setSearchText(e.target.value)}
+            className={field}
+          />
+          <button type="submit" className={submit} disabled={isBusy} aria-label="Search">
+            <Search className="h-4 w-4" />
+          </button>
+        </form>
+        <form className="flex gap-2" onSubmit={lookUp}>
+          <input
+            type="text"
+            inputMode="numeric"
+            aria-label="EAN barcode"
+            placeholder="...or enter EAN barcode"
+            value={barcode}
+            onChange={(e) => setBarcode(e.target.value)}
+            className={field}
+          />
+          <button type="submit" className={submit} disabled={isBusy} aria-label="Look up barcode">
+            <ScanBarcode className="h-4 w-4" />
+          </button>
+        </form>
+        <label className="flex items-center gap-2 text-sm text-gray-300">
+          For:
+          <select
+            value={mealType}
+            onChange={(e) => setMealType(e.target.value)}
+            className="rounded-lg border border-gray-600 bg-gray-800 px-2 py-1 text-gray-100"
+          >
+            {mealTypes.map((type) => (
+              <option key={type} value={type}>
+                {type}
+              </option>
+            ))}
+          </select>
+        </label>
+        {isBusy && <p className="text-sm text-teal-300">Searching...</p>}
+      </Card>
+
+      {results.length > 0 && (
+        <SearchResults
+          results={results}
+          amounts={amounts}
+          onAmountChange={(key, text) => setAmounts((current) => ({ ...current, [key]: text }))}
+          onAdd={addWeighed}
+        />
+      )}
+
+      <TodaysLog meals={dailyData.meals} onOpen={setShownMeal} onRemove={(id) => removeMeal(currentDate, id)} />
+
+      <QuickAddDialog isOpen={isQuickAddOpen} onClose={() => setQuickAddOpen(false)} onAddMeal={(entry) => addEntry(entry)} showToast={showToast} />
+      <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} showToast={showToast} />
+    </section>
+  );
+}

@@ -1,0 +1,80 @@
+import { useState } from "react";
+import { mealTypes, newEntryId } from "../../core/dayLog/logData";
+import { Modal } from "../../core/ui/Modal";
+import type { IncomingEntry } from "./addEntry";
+import { acceptsQuickAddText, quickAddEntry, type QuickAddFields } from "./quickAdd";
+
+export interface QuickAddDialogProps {
+  isOpen: boolean;
+  onClose: () => void;
+  onAddMeal: (entry: IncomingEntry) => void;
+  showToast: (message: string, type?: string) => void;
+}
+
+const EMPTY: QuickAddFields = { calories: "", protein: "", carbs: "", fat: "" };
+
+const FIELDS: ReadonlyArray<{ key: keyof QuickAddFields; placeholder: string }> = [
+  { key: "calories", placeholder: "Calories*" },
+  { key: "protein", placeholder: "Protein (g)" },
+  { key: "carbs", placeholder: "Carbs (g)" },
+  { key: "fat", placeholder: "Fat (g)" },
+];
+
+const input = "w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
+
+// Stays mounted while the food log is shown, so the meal type keeps the last choice.
+export function QuickAddDialog({ isOpen, onClose, onAddMeal, showToast }: QuickAddDialogProps) {
+  const [fields, setFields] = useState<QuickAddFields>(EMPTY);
+  const [mealType, setMealType] = useState<string>("Snacks");
+
+  const edit = (key: keyof QuickAddFields, text: string) => {
+    if (acceptsQuickAddText(text)) setFields((current) => ({ ...current, [key]: text }));
+  };
+
+  const add = () => {
+    const entry = quickAddEntry(fields, mealType, newEntryId());
+    if (!entry) {
+      showToast("Calories must be greater than 0.", "error");
+      return;
+    }
+    onAddMeal(entry);
+    showToast("Quick Add successful!", "success");
+    setFields(EMPTY);
+    onClose();
+  };
+
+  return (
+    <Modal isOpen={isOpen} onClose={onClose} title="Quick Add Calories & Macros">
+      <div className="flex flex-col gap-3">
+        <div className="grid grid-cols-2 gap-3">
+          {FIELDS.map(({ key, placeholder }) => (
+            <input
+              key={key}
+              type="text"
+              inputMode="numeric"
+              aria-label={placeholder}
+              placeholder={placeholder}
+              value={fields[key]}
+              onChange={(e) => edit(key, e.target.value)}
+              className={input}
+            />
+          ))}
+        </div>
+        <select aria-label="Meal type" value={mealType} onChange={(e) => setMealType(e.target.value)} className={input}>
+          {mealTypes.map((type) => (
+            <option key={type} value={type}>
+              {type}
+            </option>
+          ))}
+        </select>
+        <button
+          type="button"
+          onClick={add}
+          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400"
+        >
+          Add to Log
+        </button>
+      </div>
+    </Modal>
+  );
+}

@@ -1,0 +1,65 @@
+import { Plus } from "lucide-react";
+import type { CatalogueItem } from "../catalogue/catalogueItem";
+import { itemKey, servingGrams } from "../catalogue/foodSearch";
+import { Card } from "../../core/ui/Card";
+
+export interface SearchResultsProps {
+  results: CatalogueItem[];
+  // Amounts typed per item key; an empty or missing one shows the serving size.
+  amounts: Record<string, string>;
+  onAmountChange: (key: string, text: string) => void;
+  onAdd: (item: CatalogueItem, gramsText: string) => void;
+}
+
+// What the grams field shows: the typed amount, else the serving size (100 g without one).
+export function shownAmount(item: CatalogueItem, amounts: Record<string, string>): string {
+  const typed = amounts[itemKey(item)];
+  return typed ? typed : String(servingGrams(item) ?? 100);
+}
+
+export function SearchResults({ results, amounts, onAmountChange, onAdd }: SearchResultsProps) {
+  return (
+    <Card>
+      <h3 className="mb-3 text-lg font-semibold">Search Results</h3>
+      <ul aria-label="Search Results" className="flex max-h-96 flex-col gap-2 overflow-y-auto pr-1">
+        {results.map((item) => {
+          const key = itemKey(item);
+          const grams = servingGrams(item);
+          const amount = shownAmount(item, amounts);
+          return (
+            <li key={key} className="flex items-center gap-3 rounded-xl bg-gray-800/50 p-3">
+              <div className="min-w-0 flex-1">
+                <p className="flex items-center gap-2 font-medium">
+                  <span className="truncate">{item.name}</span>
+                  {item.source === "OpenFoods" && (
+                    <span className="shrink-0 rounded bg-amber-500/20 px-1.5 py-0.5 text-[10px] font-semibold text-amber-300">OpenFoods</span>
+                  )}
+                </p>
+                <p className="text-sm text-gray-400">
+                  {String(item.calories)} kcal / {grams !== undefined ? `${grams}g` : "serving"}
+                </p>
+              </div>
+              <input
+                type="text"
+                inputMode="decimal"
+                aria-label={`Grams of ${item.name}`}
+                value={amount}
+                onChange={(e) => onAmountChange(key, e.target.value)}
+                className="w-20 rounded-lg border border-gray-600 bg-gray-900 px-2 py-1 text-right"
+              />
+              <span className="text-sm text-gray-400">g</span>
+              <button
+                type="button"
+                aria-label={`Add ${item.name}`}
+                onClick={() => onAdd(item, amount)}
+                className="rounded-full bg-teal-500/20 p-2 text-teal-300 transition-colors hover:bg-teal-500/30"
+              >
+                <Plus className="h-4 w-4" />
+              </button>
+            </li>
+          );
+        })}
+      </ul>
+    </Card>
+  );
+}
