@@ -1,6 +1,7 @@
 import { initPlatform, type Platform } from "./platform";
 import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
+import { flushPendingWrites } from "./store/writeScheduler";
 
 export interface BootResult {
   platform: Platform;
@@ -14,5 +15,10 @@ export async function boot(): Promise<BootResult> {
   const platform = initPlatform();
   const { recoveredFile } = await loadStore(platform.store);
   bindRootRecords();
+  // The host calls this before the window closes, so no change is lost.
+  window.__fenrudaFlush = async () => {
+    flushPendingWrites();
+    await platform.flush();
+  };
   return { platform, recoveredFile };
 }

@@ -19,6 +19,7 @@ describe("day-log operations on the stored records", () => {
     addMeal("2024-05-02", entry(1));
     expect(rootRecord("logData").get()["2024-05-02"].meals).toEqual([entry(1)]);
     expect(rootRecord("mealPlan").get()["2024-05-02"].dinner).toEqual([entry(1)]);
+    await settle();
     removeMeal("2024-05-02", 1);
     expect(rootRecord("logData").get()["2024-05-02"]).toEqual({ meals: [], water: 0, lastWaterLogTime: null });
     expect(rootRecord("mealPlan").get()["2024-05-02"]).toEqual({ breakfast: [], lunch: [], dinner: [], snacks: [] });

@@ -3,13 +3,16 @@ import { stored } from "../shell/testSupport";
 import { loadStore } from "../store/kvStore";
 import { bindRootRecords } from "../store/rootRecords";
 import { memoryPlatform } from "../testing/memoryPlatform";
+import { discardPendingWrites, flushPendingWrites } from "../store/writeScheduler";
 
 // Binds the root records over an in-memory platform holding `records` (plain values).
 export async function bindRecordsWith(records: Record<string, unknown> = {}) {
+  discardPendingWrites();
   const fake = memoryPlatform(Object.fromEntries(Object.entries(records).map(([key, value]) => [key, stored(value)])));
   setPlatformForTests(fake.platform);
   await loadStore(fake.platform.store);
   bindRootRecords();
+  flushPendingWrites();
   fake.state.writes.length = 0;
   return fake;
 }

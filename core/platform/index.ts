@@ -11,7 +11,6 @@ export function initPlatform(): Platform {
   current = handler
     ? createNativePlatform(handler)
     : createBrowserPlatform(window.localStorage, (url) => window.open(url, "_blank", "noopener"));
-  window.__fenrudaFlush = () => current!.flush();
   return current;
 }
 

@@ -1,4 +1,5 @@
 import type { StorePort } from "../platform";
+import { discardPendingWrites } from "./writeScheduler";
 
 // In-memory mirror of the durable store: loaded once before the shell mounts, then
 // every write goes to memory at once and to the durable store in call order.
@@ -42,6 +43,7 @@ export function storedKeys(): string[] {
 // Removes every key, also ones no record lists, then starts the document afresh.
 export async function clearAllData(reload: () => void = () => window.location.reload()): Promise<void> {
   const store = requirePort();
+  discardPendingWrites();
   mirror.clear();
   await store.clear();
   reload();

@@ -4,10 +4,13 @@ import { memoryPlatform } from "../testing/memoryPlatform";
 import { decodeRecord, encodeRecord } from "./codec";
 import { clearAllData, loadStore, readItem } from "./kvStore";
 import { persistentRecord } from "./persistentRecord";
+import { discardPendingWrites, flushPendingWrites } from "./writeScheduler";
 import { bindRootRecords, rootRecord } from "./rootRecords";
 import { rootRecordDefaults, rootRecordKeys } from "./recordKeys";
 
 async function storeWith(initial: Record<string, string> = {}) {
+  // Bindings of an earlier test may still have writes waiting.
+  discardPendingWrites();
   const fake = memoryPlatform(initial);
   setPlatformForTests(fake.platform);
   await loadStore(fake.platform.store);
@@ -66,11 +69,35 @@ describe("changing a record", () => {
     const binding = persistentRecord<number[]>("list", []);
     const seen: number[][] = [];
     binding.subscribe(() => seen.push(binding.get()));
+    await settle();
     binding.set([1]);
+    await settle();
     binding.set((previous) => [...previous, 2]);
     await settle();
     expect(seen).toEqual([[1], [1, 2]]);
     expect(fake.state.writes.map(([, text]) => decodeRecord(text))).toEqual([[], [1], [1, 2]]);
+  });
+
+  it("changes made before the write land as one write of the latest value, records in order of change", async () => {
+    const fake = await storeWith();
+    const first = persistentRecord("first", 0);
+    const second = persistentRecord("second", 0);
+    await settle();
+    fake.state.writes.length = 0;
+    second.set(1);
+    first.set(1);
+    second.set(2);
+    expect(second.get()).toBe(2);
+    await settle();
+    expect(fake.state.writes.map(([key, text]) => [key, decodeRecord(text)])).toEqual([["second", 2], ["first", 1]]);
+  });
+
+  it("flushPendingWrites writes at once, so closing the window loses nothing", async () => {
+    const fake = await storeWith();
+    const binding = persistentRecord("goals", { calories: 2500 });
+    binding.set({ calories: 1900 });
+    flushPendingWrites();
+    expect(decodeRecord(fake.entries.get("goals")!)).toEqual({ calories: 1900 });
   });
 
   it("stores a record with an emoji as plain JSON so nothing is lost", async () => {
@@ -109,6 +136,8 @@ it("clearAllData removes every key, also unknown ones, then reloads", async () =
   rootRecord("goals").set((goals) => ({ ...goals, calories: 1 }));
   const reload = vi.fn();
   await clearAllData(reload);
+  await settle();
+  // A change still waiting to be written must not bring the record back.
   expect(fake.entries.size).toBe(0);
   expect(readItem("goals")).toBeNull();
   expect(reload).toHaveBeenCalledOnce();

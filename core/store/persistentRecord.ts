@@ -1,5 +1,6 @@
 import { decodeRecord, storedRecordText } from "./codec";
 import { readItem, writeItem } from "./kvStore";
+import { scheduleWrite } from "./writeScheduler";
 
 export type RecordUpdate<T> = T | ((previous: T) => T);
 
@@ -67,7 +68,7 @@ export function persistentRecord<T>(key: string, defaultValue: T, options: Bindi
     }
   };
 
-  persist();
+  scheduleWrite(key, persist);
   return {
     key,
     get: () => value,
@@ -75,7 +76,7 @@ export function persistentRecord<T>(key: string, defaultValue: T, options: Bindi
       const next = typeof update === "function" ? (update as (previous: T) => T)(value) : update;
       if (Object.is(next, value)) return;
       value = next;
-      persist();
+      scheduleWrite(key, persist);
       listeners.forEach((listener) => listener());
     },
     subscribe(listener) {
