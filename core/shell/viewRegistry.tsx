@@ -1,4 +1,5 @@
 import type { ComponentType } from "react";
+import { DashboardView } from "../../dashboard/DashboardView";
 import { FoodLogView } from "../../nutrition/foodLog/FoodLogView";
 import { SettingsView } from "../../settings/SettingsView";
 import { PendingView } from "./PendingView";
@@ -7,7 +8,7 @@ import type { ViewProps } from "./viewProps";
 
 // One entry per view key; each view's own work replaces its PendingView here.
 export const viewRegistry: Record<ViewKey, ComponentType<ViewProps>> = {
-  dashboard: PendingView, // DashboardView
+  dashboard: DashboardView,
   log: FoodLogView,
   workout: PendingView, // WorkoutView
   challenges: PendingView, // ChallengesView

@@ -1,0 +1,100 @@
+import type { LogData, MealEntry } from "../core/dayLog/logData";
+import { shiftDayKey } from "../core/dayLog/dayKeys";
+import { dayKey, weekStart } from "../core/store/dates";
+import type { Goals } from "../core/store/recordTypes";
+import { numberField } from "../nutrition/metrics/numberField";
+
+export function greeting(hour: number): string {
+  if (hour < 12) return "Good Morning";
+  if (hour < 18) return "Good Afternoon";
+  return "Good Evening";
+}
+
+// Stored figures may be typed text or missing; anything unreadable adds nothing.
+export function amount(value: unknown): number {
+  const n = numberField(value);
+  return Number.isFinite(n) ? n : 0;
+}
+
+export interface SleepEntry {
+  bedtime?: string;
+  wakeup?: string;
+  duration?: number;
+}
+
+const CALORIE_FLOOR = 1000;
+
+// Short or long nights lower the day's calorie target; the stored goals stay as they are.
+export function dayAdjustedGoals(goals: Goals, sleep: SleepEntry | null | undefined): Goals {
+  const hours = amount(sleep?.duration);
+  const goal = numberField(goals.calories);
+  if (hours > 0 && hours < 6) return { ...goals, calories: Math.max(CALORIE_FLOOR, goal - 150) };
+  if (hours > 10) return { ...goals, calories: Math.max(CALORIE_FLOOR, goal - 75) };
+  return goals;
+}
+
+const clampPercent = (value: number) => Math.min(100, Math.max(0, value));
+
+// Share of the goal filled, 0..100; a goal of 0 (or unreadable) fills nothing.
+export function ringShare(value: number, goal: number): number {
+  return goal > 0 ? clampPercent((value / goal) * 100) : 0;
+}
+
+export interface CalorieBalance {
+  consumed: number;
+  burned: number;
+  left: number;
+  share: number;
+}
+
+export interface WorkoutEntry {
+  caloriesBurned?: unknown;
+  [field: string]: unknown;
+}
+
+export function calorieBalance(meals: readonly MealEntry[], workouts: readonly WorkoutEntry[], adjustedGoal: number): CalorieBalance {
+  const consumed = meals.reduce((sum, meal) => sum + amount(meal?.calories), 0);
+  const burned = workouts.reduce((sum, workout) => sum + amount(workout?.caloriesBurned), 0);
+  return {
+    consumed,
+    burned,
+    left: adjustedGoal - consumed + burned,
+    share: ringShare(consumed - burned, adjustedGoal),
+  };
+}
+
+export interface WeeklyProgress {
+  total: number;
+  weeklyGoal: number;
+  percentage: number;
+}
+
+// The Monday-to-Sunday week holding the selected day, against seven times the stored goal.
+export function weeklyProgress(logData: LogData, selectedDay: string, calorieGoal: unknown): WeeklyProgress {
+  const monday = dayKey(weekStart(selectedDay));
+  let total = 0;
+  for (let offset = 0; offset < 7; offset += 1) {
+    const meals = logData?.[shiftDayKey(monday, offset)]?.meals;
+    if (Array.isArray(meals)) total += meals.reduce((sum, meal) => sum + amount(meal?.calories), 0);
+  }
+  const weeklyGoal = numberField(calorieGoal) * 7;
+  return { total, weeklyGoal, percentage: weeklyGoal > 0 ? (total / weeklyGoal) * 100 : 0 };
+}
+
+const STREAK_LOOKBACK_DAYS = 364;
+
+// Days in a row with any food-log entry, ending today; a day counts whatever it holds.
+export function loggingStreak(logData: LogData, today: string): number {
+  const has = (key: string) => Object.prototype.hasOwnProperty.call(logData ?? {}, key);
+  if (!has(today)) return 0;
+  let streak = 1;
+  for (let back = 1; back <= STREAK_LOOKBACK_DAYS && has(shiftDayKey(today, -back)); back += 1) streak += 1;
+  return streak;
+}
+
+export const TIP_PREVIEW_LENGTH = 150;
+
+export function tipPreview(text: string): { text: string; isTruncated: boolean } {
+  if (text.length <= TIP_PREVIEW_LENGTH) return { text, isTruncated: false };
+  return { text: `${text.slice(0, TIP_PREVIEW_LENGTH)}...`, isTruncated: true };
+}
