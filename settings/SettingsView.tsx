@@ -4,8 +4,10 @@ import { deleteAccount } from "./account/deleteAccount";
 import { SettingsHub } from "./hub/SettingsHub";
 
 // The hub as the `settings` view.
-export function SettingsView({ showToast: toast }: ViewProps) {
-  return <SettingsHub showToast={toast} onAccountDelete={deleteAccount} isRestricted={false} />;
+export function SettingsView({ showToast: toast, currentDate, setView }: ViewProps) {
+  return (
+    <SettingsHub showToast={toast} onAccountDelete={deleteAccount} isRestricted={false} currentDate={currentDate} setView={setView} />
+  );
 }
 
 // The hub while parental controls hold `settings` back: only the parental section works.

@@ -5,4 +5,7 @@ export interface SettingsSectionProps {
   showToast: (message: string, type?: ToastType) => void;
   onAccountDelete: () => void;
   isRestricted: boolean;
+  // From the shell; absent while the hub is held back by parental controls.
+  currentDate?: string;
+  setView?: (viewKey: string) => void;
 }

@@ -6,6 +6,8 @@ import {
 import { ParentalControlsSection } from "../core/lock/ParentalControlsSection";
 import { PrivacySection } from "../core/lock/PrivacySection";
 import { RemindersSettings } from "../core/notifications/RemindersSettings";
+import { GoalsPage } from "../nutrition/profilePages/GoalsPage";
+import { PersonalInfoPage } from "../nutrition/profilePages/PersonalInfoPage";
 import { AboutSection } from "./about/AboutSection";
 import { AccountSection } from "./account/AccountSection";
 import { AppearanceSection } from "./appearance/AppearanceSection";
@@ -36,8 +38,8 @@ function section(key: SettingsSectionKey, label: string, icon: LucideIcon, iconC
 // The hub's sections in display order.
 export const settingsSections: readonly SettingsSection[] = [
   section("account", "Account", UserRound, "text-sky-400", AccountSection),
-  section("personal", "Personal Info", UserPen, "text-green-400"),
-  section("goals", "Goals", Target, "text-yellow-400"),
+  section("personal", "Personal Info", UserPen, "text-green-400", PersonalInfoPage),
+  section("goals", "Goals", Target, "text-yellow-400", GoalsPage),
   section("budget", "Budget", Wallet, "text-orange-400"),
   section("achievements", "Achievements", Award, "text-yellow-600"),
   section("notifications", "Notifications", Bell, "text-red-400", RemindersSettings),

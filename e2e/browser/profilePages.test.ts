@@ -1,0 +1,42 @@
+import type { Browser } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { AppPage, ONBOARDED_PROFILE } from "./appPage";
+import { launchChromium } from "./browser";
+
+let browser: Browser;
+let app: AppPage;
+const baseUrl = inject("baseUrl");
+const GOALS = { calories: 2000, protein: 100, carbs: 200, fat: 60, sugar: 41, fiber: 33, sodium: 1800, water: 10 };
+
+beforeAll(async () => {
+  browser = await launchChromium();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+afterEach(async () => {
+  await app?.close();
+});
+
+describe("goals page", () => {
+  it("recommends goals for the chosen weight goal and stores them on save", async () => {
+    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE, goals: GOALS } });
+    await app.waitPastSplash();
+    await app.goTo("Settings");
+    await app.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Goals", exact: true }).click();
+    const calories = app.page.getByPlaceholder("Calories (kcal)");
+    await expect.poll(() => calories.inputValue()).toBe("2000");
+
+    await app.page.getByRole("button", { name: "Lose", exact: true }).click();
+    await app.page.getByRole("button", { name: "Recommend Goals" }).click();
+    await app.page.getByText("Goals recommended based on your profile!").first().waitFor();
+    // 64 kg at 22 % body fat: basal 1448.3 × 1.55 − 500.
+    await expect.poll(() => calories.inputValue()).toBe("1745");
+    expect(await app.storedRecord("goals")).toEqual(GOALS);
+
+    await app.page.getByRole("button", { name: "Save Goals" }).click();
+    await app.page.getByText("Goals saved!").first().waitFor();
+    await expect.poll(() => app.storedRecord("goals")).toEqual({ ...GOALS, calories: 1745, protein: 110, carbs: 217, fat: 48 });
+    await expect.poll(async () => ((await app.storedRecord("profile")) as { weightGoal: string }).weightGoal).toBe("lose");
+  });
+});

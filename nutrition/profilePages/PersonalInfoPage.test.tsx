@@ -1,0 +1,121 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { stored } from "../../core/shell/testSupport";
+import { rootRecord } from "../../core/store/rootRecords";
+import { sectionProps, setUpRecords } from "../../settings/testSupport";
+import { PersonalInfoPage } from "./PersonalInfoPage";
+
+const PROFILE = {
+  name: "Ada", age: 30, weight: 75, height: 180, gender: "male", activityLevel: "1.55", weightGoal: "maintain", goalWeight: 70, bodyFat: 15,
+};
+const DAY = "2024-03-05";
+const LOG = { "2024-03-01": 77, [DAY]: 76.4 };
+
+async function renderPage(records: Record<string, unknown> = {}, currentDate = DAY) {
+  const seeded = { profile: PROFILE, weightLog: LOG, bodyMeasurements: { waist: "80" }, ...records };
+  await setUpRecords(Object.fromEntries(Object.entries(seeded).map(([key, value]) => [key, stored(value)])));
+  const props = { ...sectionProps(), currentDate, setView: vi.fn() };
+  const view = render(<PersonalInfoPage {...props} />);
+  return { ...props, rerender: (date: string) => view.rerender(<PersonalInfoPage {...props} currentDate={date} />) };
+}
+
+const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
+const type = (label: string, value: string) => fireEvent.change(field(label), { target: { value } });
+const save = () => fireEvent.click(screen.getByRole("button", { name: "Save Changes" }));
+const level = (name: string) => within(screen.getByRole("group", { name: "Activity Level" })).getByRole("button", { name: new RegExp(name) });
+
+describe("PersonalInfoPage", () => {
+  afterEach(cleanup);
+
+  it("saves the weight under the selected day, leaving other days alone", async () => {
+    const { showToast } = await renderPage();
+    expect(field("Weight (kg)").value).toBe("76.4");
+    type("Weight (kg)", "74.8");
+    type("Waist (cm)", "79");
+    save();
+    expect(showToast).toHaveBeenCalledWith("Personal info saved!", "success");
+    expect(rootRecord("weightLog").get()).toEqual({ "2024-03-01": 77, [DAY]: 74.8 });
+    expect(rootRecord("profile").get()).toEqual({ ...PROFILE, weight: "74.8" });
+    expect(rootRecord("bodyMeasurements").get()).toEqual({ waist: "79" });
+  });
+
+  it("starts from the profile weight on a day with nothing logged and follows a change of day", async () => {
+    const { rerender } = await renderPage({}, "2024-03-09");
+    expect(field("Weight (kg)").value).toBe("75");
+    type("Weight (kg)", "90");
+    rerender("2024-03-01");
+    expect(field("Weight (kg)").value).toBe("77");
+  });
+
+  it("stores the name escaped and shows a stored name as typed, without escaping it twice", async () => {
+    await renderPage({ profile: { ...PROFILE, name: "Tom &amp; &lt;b&gt;" } });
+    expect(field("Name").value).toBe("Tom & <b>");
+    save();
+    expect(rootRecord("profile").get().name).toBe("Tom &amp; &lt;b&gt;");
+    type("Name", `Jo "J" O'Neil`);
+    save();
+    expect(rootRecord("profile").get().name).toBe("Jo &quot;J&quot; O&#x27;Neil");
+  });
+
+  it.each([
+    ["an emptied weight field", {}, ""],
+    ["a stored weight that is not a number", { profile: { ...PROFILE, weight: "heavy" }, weightLog: {} }, undefined],
+    ["a weight of 0", {}, "0"],
+  ])("refuses %s and stores nothing", async (_, records, typed) => {
+    const { showToast } = await renderPage(records);
+    const before = ["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get());
+    if (typed !== undefined) type("Weight (kg)", typed);
+    type("Name", "Changed");
+    save();
+    expect(showToast).toHaveBeenCalledWith("Please enter a valid weight.", "error");
+    expect(showToast).not.toHaveBeenCalledWith("Personal info saved!", "success");
+    expect(["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get())).toEqual(before);
+  });
+
+  it.each([
+    ["metric", ["Weight (kg)", "Height (cm)", "Goal Weight (kg)", "Waist (cm)", "Arm (cm)"]],
+    ["imperial", ["Weight (lbs)", "Height (in)", "Goal Weight (lbs)", "Waist (in)", "Arm (in)"]],
+  ])("labels the fields for %s without converting the values", async (unitSystem, labels) => {
+    await renderPage({ appPreferences: { unitSystem, startPage: "dashboard" } });
+    expect(labels.map((label) => field(label).value)).toEqual(["76.4", "180", "70", "80", ""]);
+  });
+
+  it("prices each activity level at maintenance for the profile being edited", async () => {
+    await renderPage({ profile: { ...PROFILE, weightGoal: "lose" }, weightLog: {} });
+    // 63.75 kg lean mass gives a basal rate of 1747.
+    expect(level("Moderately Active").textContent).toContain("2708 kcal");
+    expect(level("Sedentary").textContent).toContain("2096 kcal");
+    expect(level("Moderately Active").getAttribute("aria-pressed")).toBe("true");
+    type("Body Fat (%)", "");
+    type("Weight (kg)", "80");
+    // Mifflin-St Jeor without body fat: 800 + 1125 - 150 + 5 = 1780.
+    expect(level("Sedentary").textContent).toContain("2136 kcal");
+    fireEvent.click(level("Sedentary"));
+    save();
+    expect(rootRecord("profile").get()).toMatchObject({ activityLevel: "1.2", bodyFat: "", weightGoal: "lose" });
+  });
+
+  it("shows a dash, never NaN, for a stored weight that is not a number", async () => {
+    await renderPage({ profile: { ...PROFILE, weight: "heavy" }, weightLog: {} });
+    expect(level("Sedentary").textContent).toContain("— kcal");
+    expect(screen.queryByText(/NaN/)).toBeNull();
+  });
+
+  it("lists the health profile read-only and leads to the setup", async () => {
+    const { setView } = await renderPage({ profile: { ...PROFILE, dietaryRestrictions: ["gluten-free", "vegan"], allergies: [] } });
+    expect(within(screen.getByRole("list", { name: "Dietary Needs:" })).getAllByRole("listitem").map((li) => li.textContent)).toEqual([
+      "Gluten-free", "Vegan",
+    ]);
+    expect(screen.getAllByText("None specified.")).toHaveLength(2);
+    fireEvent.click(screen.getByRole("button", { name: "Go to Setup" }));
+    expect(setView).toHaveBeenCalledWith("detailed_profile_setup");
+  });
+
+  it("drops unsaved edits when the profile is changed elsewhere", async () => {
+    await renderPage();
+    type("Name", "Draft");
+    act(() => rootRecord("profile").set({ ...PROFILE, name: "Bea" }));
+    expect(field("Name").value).toBe("Bea");
+  });
+});

@@ -1,0 +1,165 @@
+import { useEffect, useState } from "react";
+import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { escapeHtml } from "../../core/store/escapeHtml";
+import { todayKey } from "../../core/store/dates";
+import { useRecord } from "../../core/store/rootRecords";
+import type { DayRecord, Profile } from "../../core/store/recordTypes";
+import { Card } from "../../core/ui/Card";
+import type { SettingsSectionProps } from "../../settings/sectionProps";
+import { activityLevels } from "../metrics/activityLevels";
+import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
+import { capitalise, CardTitle, Field, inputClass } from "./formParts";
+import { listOf, parsedWeight, startingWeight, unitWords } from "./personalInfo";
+
+const MEASUREMENTS = [
+  { field: "waist", label: "Waist" },
+  { field: "hips", label: "Hips" },
+  { field: "chest", label: "Chest" },
+  { field: "arm", label: "Arm" },
+] as const;
+
+const HEALTH_LISTS = [
+  { field: "dietaryRestrictions", heading: "Dietary Needs:" },
+  { field: "allergies", heading: "Allergies:" },
+  { field: "healthConditions", heading: "Health Conditions:" },
+] as const;
+
+const shown = (value: unknown): string => (value === undefined || value === null ? "" : String(value));
+
+// Names are stored escaped; the field shows them as typed.
+const draftOf = (profile: Profile): Profile => ({ ...profile, name: unescapeHtml(shown(profile.name)) });
+
+export function PersonalInfoPage({ showToast, currentDate, setView }: SettingsSectionProps) {
+  const [profile, setProfile] = useRecord("profile");
+  const [bodyMeasurements, setBodyMeasurements] = useRecord("bodyMeasurements");
+  const [weightLog, setWeightLog] = useRecord("weightLog");
+  const [appPreferences] = useRecord("appPreferences");
+  const day = currentDate ?? todayKey();
+  const units = unitWords(appPreferences?.unitSystem);
+
+  const [draft, setDraft] = useState<Profile>(() => draftOf(profile));
+  const [measurements, setMeasurements] = useState<DayRecord>(bodyMeasurements);
+  const [weightText, setWeightText] = useState(() => startingWeight(weightLog, day, profile.weight));
+
+  useEffect(() => {
+    setDraft(draftOf(profile));
+    setMeasurements(bodyMeasurements);
+    setWeightText(startingWeight(weightLog, day, profile.weight));
+  }, [profile, bodyMeasurements, weightLog, day]);
+
+  const edit = (field: string) => (text: string) => setDraft((current) => ({ ...current, [field]: text }));
+
+  const save = () => {
+    const weight = parsedWeight(weightText);
+    if (weight === null) {
+      showToast("Please enter a valid weight.", "error");
+      return;
+    }
+    setProfile({ ...draft, name: escapeHtml(draft.name), weight: weightText });
+    setBodyMeasurements(measurements);
+    setWeightLog((log) => ({ ...log, [day]: weight }));
+    showToast("Personal info saved!", "success");
+  };
+
+  // The levels are priced for the profile as it would be saved, at maintenance.
+  const priced = { ...draft, weight: weightText, weightGoal: "maintain" };
+
+  return (
+    <div className="space-y-6">
+      <Card>
+        <CardTitle>Your Profile</CardTitle>
+        <div className="grid gap-4 sm:grid-cols-2">
+          <Field type="text" label="Name" value={draft.name} onChange={edit("name")} />
+          <Field label="Age" value={shown(draft.age)} onChange={edit("age")} />
+          <Field label={`Weight (${units.weight})`} value={weightText} onChange={setWeightText} />
+          <Field label={`Height (${units.length})`} value={shown(draft.height)} onChange={edit("height")} />
+          <Field label={`Goal Weight (${units.weight})`} value={shown(draft.goalWeight)} onChange={edit("goalWeight")} />
+          <Field label="Body Fat (%)" value={shown(draft.bodyFat)} onChange={edit("bodyFat")} />
+          <label className="block space-y-1">
+            <span className="text-sm text-gray-400">Gender</span>
+            <select className={inputClass} value={shown(draft.gender)} onChange={(event) => edit("gender")(event.target.value)}>
+              <option value="male">Male</option>
+              <option value="female">Female</option>
+            </select>
+          </label>
+        </div>
+        <div className="mt-6">
+          <span id="activity-level-label" className="text-sm text-gray-400">
+            Activity Level
+          </span>
+          <div role="group" aria-labelledby="activity-level-label" className="mt-2 space-y-2">
+            {activityLevels.map((level) => {
+              const isSelected = shown(draft.activityLevel) === level.value;
+              const kcal = dailyCalorieTarget({ ...priced, activityLevel: level.value });
+              return (
+                <button
+                  key={level.value}
+                  type="button"
+                  aria-pressed={isSelected}
+                  onClick={() => edit("activityLevel")(level.value)}
+                  className={`flex w-full items-center justify-between gap-4 rounded-xl border p-3 text-left transition-colors ${
+                    isSelected ? "border-teal-400 bg-teal-500/20" : "border-gray-700 bg-gray-800/50 hover:bg-white/5"
+                  }`}
+                >
+                  <span>
+                    <span className="block font-semibold">{level.name}</span>
+                    <span className="block text-sm text-gray-400">{level.description}</span>
+                  </span>
+                  <span className="shrink-0 font-semibold text-teal-300">{formatFigure(kcal)} kcal</span>
+                </button>
+              );
+            })}
+          </div>
+        </div>
+      </Card>
+      <Card>
+        <CardTitle>Body Measurements</CardTitle>
+        <div className="grid gap-4 sm:grid-cols-2">
+          {MEASUREMENTS.map(({ field, label }) => (
+            <Field
+              key={field}
+              label={`${label} (${units.length})`}
+              value={shown(measurements[field])}
+              onChange={(text) => setMeasurements((current) => ({ ...current, [field]: text }))}
+            />
+          ))}
+        </div>
+      </Card>
+      <Card>
+        <CardTitle>Dietary &amp; Health Profile</CardTitle>
+        <div className="space-y-4">
+          {HEALTH_LISTS.map(({ field, heading }) => {
+            const items = listOf(profile[field]);
+            return (
+              <div key={field}>
+                <h4 className="mb-2 font-semibold text-gray-300">{heading}</h4>
+                {items.length === 0 ? (
+                  <p className="text-sm text-gray-500">None specified.</p>
+                ) : (
+                  <ul aria-label={heading} className="flex flex-wrap gap-2">
+                    {items.map((item) => (
+                      <li key={item} className="rounded-full bg-gray-700/70 px-3 py-1 text-sm">
+                        {capitalise(item)}
+                      </li>
+                    ))}
+                  </ul>
+                )}
+              </div>
+            );
+          })}
+        </div>
+        <p className="mt-4 text-sm text-gray-400">To edit these settings, please use the Detailed Profile Setup.</p>
+        <button
+          type="button"
+          onClick={() => setView?.("detailed_profile_setup")}
+          className="mt-2 font-semibold text-teal-400 hover:underline"
+        >
+          Go to Setup
+        </button>
+      </Card>
+      <button type="button" onClick={save} className="w-full rounded-lg bg-teal-500 px-4 py-2 font-semibold text-white hover:bg-teal-400">
+        Save Changes
+      </button>
+    </div>
+  );
+}
