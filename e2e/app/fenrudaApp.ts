@@ -38,7 +38,10 @@ export class FenrudaApp {
   bridge<T>(cmd: string, args: object): Promise<{ ok?: T; error?: { type: string; message: string } }> {
     return this.session.executeAsync(
       `const [cmd, args, done] = arguments;
-       window.webkit.messageHandlers.fenruda.postMessage({ id: 4242, cmd, args }).then(done, (e) => done({ error: { type: "js", message: String(e) } }));`,
+       // Changes the page made are written just after they are drawn; let them land first.
+       Promise.resolve(window.__fenrudaFlush?.())
+         .then(() => window.webkit.messageHandlers.fenruda.postMessage({ id: 4242, cmd, args }))
+         .then(done, (e) => done({ error: { type: "js", message: String(e) } }));`,
       cmd,
       args,
     );
@@ -59,6 +62,8 @@ export class FenrudaApp {
 
   async close(): Promise<void> {
     const pid = this.pid();
+    // As closing the window does, let the page's last writes land (the app may be gone already).
+    await this.session.executeAsync("Promise.resolve(window.__fenrudaFlush?.()).then(arguments[0])").catch(() => {});
     await this.session.quit();
     this.driver.kill("SIGTERM");
     await new Promise((done) => (this.driver.exitCode !== null ? done(null) : this.driver.once("exit", done)));

@@ -44,7 +44,13 @@ export class AppPage {
     return this.page.locator("[data-view]");
   }
 
+  // Records are written just after a change is drawn; let those writes land first.
+  private async flushWrites(): Promise<void> {
+    await this.page.evaluate(() => window.__fenrudaFlush?.());
+  }
+
   async storedRecord(key: string): Promise<unknown> {
+    await this.flushWrites();
     const text = await this.page.evaluate((k) => localStorage.getItem(k), key);
     if (text === null) return null;
     try {
@@ -55,6 +61,7 @@ export class AppPage {
   }
 
   async storedKeys(): Promise<string[]> {
+    await this.flushWrites();
     return this.page.evaluate(() => Object.keys(localStorage).sort());
   }
 
