@@ -5,8 +5,7 @@ import { showToast } from "../notifications/messages";
 import { rootRecord, useRecord } from "../store/rootRecords";
 import { HiddenUserName } from "./HiddenUserName";
 import * as lockout from "./lockout";
-import { verifyPassword } from "./passwordDigest";
-import { useMounted } from "./useMounted";
+import { usePasswordCheck } from "./usePasswordCheck";
 import { useShake } from "./useShake";
 
 export interface LockScreenProps {
@@ -80,27 +79,15 @@ interface UnlockFormProps {
 
 function UnlockForm({ storedHash, onCorrect, onWrong }: UnlockFormProps) {
   const [password, setPassword] = useState("");
-  const [isBusy, setBusy] = useState(false);
+  const [isBusy, check] = usePasswordCheck();
   const [isShaking, shake] = useShake();
   const field = useRef<HTMLInputElement>(null);
-  const mounted = useMounted();
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (isBusy) return;
-    setBusy(true);
-    let matches: boolean;
-    try {
-      matches = await verifyPassword(password, storedHash);
-    } catch (error) {
-      // A failing check is the machine's fault, not a wrong guess: it is not counted.
-      console.error("Failed to check the password:", error);
-      if (mounted.current) setBusy(false);
-      showToast("Failed to check the password.", "error");
-      return;
-    }
-    if (!mounted.current) return;
-    setBusy(false);
+    const matches = await check(password, storedHash);
+    if (matches === null) return;
     if (matches) {
       onCorrect();
       return;

@@ -3,8 +3,7 @@ import { showToast } from "../notifications/messages";
 import { rootRecord } from "../store/rootRecords";
 import { Modal } from "../ui/Modal";
 import { HiddenUserName } from "./HiddenUserName";
-import { verifyPassword } from "./passwordDigest";
-import { useMounted } from "./useMounted";
+import { usePasswordCheck } from "./usePasswordCheck";
 import { useShake } from "./useShake";
 
 export interface ParentalUnlockDialogProps {
@@ -25,26 +24,15 @@ export function ParentalUnlockDialog({ isOpen, onClose, onUnlocked }: ParentalUn
 
 function ParentalUnlockForm({ onClose, onUnlocked }: Omit<ParentalUnlockDialogProps, "isOpen">) {
   const [password, setPassword] = useState("");
-  const [isBusy, setBusy] = useState(false);
+  const [isBusy, check] = usePasswordCheck();
   const [isShaking, shake] = useShake();
   const field = useRef<HTMLInputElement>(null);
-  const mounted = useMounted();
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (isBusy || password === "") return;
-    setBusy(true);
-    let matches: boolean;
-    try {
-      matches = await verifyPassword(password, rootRecord("parentalControls").get()?.passwordHash);
-    } catch (error) {
-      console.error("Failed to check the parental password:", error);
-      if (mounted.current) setBusy(false);
-      showToast("Failed to check the password.", "error");
-      return;
-    }
-    if (!mounted.current) return;
-    setBusy(false);
+    const matches = await check(password, rootRecord("parentalControls").get()?.passwordHash);
+    if (matches === null) return;
     setPassword("");
     if (matches) {
       onUnlocked();
