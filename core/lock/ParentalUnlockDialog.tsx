@@ -3,6 +3,7 @@ import { showToast } from "../notifications/messages";
 import { rootRecord } from "../store/rootRecords";
 import { Modal } from "../ui/Modal";
 import { HiddenUserName } from "./HiddenUserName";
+import { CancelSubmitButtons } from "./CancelSubmitButtons";
 import { usePasswordCheck } from "./usePasswordCheck";
 import { useShake } from "./useShake";
 
@@ -60,23 +61,7 @@ function ParentalUnlockForm({ onClose, onUnlocked }: Omit<ParentalUnlockDialogPr
         onChange={(event) => setPassword(event.target.value)}
         className="mt-4 w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 outline-none focus:border-teal-400"
       />
-      <div className="mt-5 flex justify-end gap-3">
-        <button
-          type="button"
-          onClick={onClose}
-          className="rounded-lg bg-gray-700 px-4 py-2 font-medium text-gray-100 hover:bg-gray-600"
-        >
-          Cancel
-        </button>
-        <button
-          type="submit"
-          disabled={isBusy}
-          aria-busy={isBusy}
-          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 hover:bg-teal-400 disabled:cursor-wait disabled:opacity-60"
-        >
-          {isBusy ? "Unlocking..." : "Unlock"}
-        </button>
-      </div>
+      <CancelSubmitButtons onCancel={onClose} isBusy={isBusy} label={isBusy ? "Unlocking..." : "Unlock"} className="mt-5" />
     </form>
   );
 }

@@ -1,3 +1,4 @@
+import { CancelSubmitButtons } from "./CancelSubmitButtons";
 import { useState, type FormEvent } from "react";
 import { showToast } from "../notifications/messages";
 import { Modal } from "../ui/Modal";
@@ -101,23 +102,7 @@ function PasswordChangeForm({ target, onClose }: { target: PasswordTarget; onClo
         autoFocus={!needsCurrent}
       />
       <PasswordField label="Confirm New Password" value={confirm} onChange={setConfirm} autoComplete="new-password" />
-      <div className="flex justify-end gap-3 pt-2">
-        <button
-          type="button"
-          onClick={onClose}
-          className="rounded-lg bg-gray-700 px-4 py-2 font-medium text-gray-100 hover:bg-gray-600"
-        >
-          Cancel
-        </button>
-        <button
-          type="submit"
-          disabled={isBusy}
-          aria-busy={isBusy}
-          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 hover:bg-teal-400 disabled:cursor-wait disabled:opacity-60"
-        >
-          Save Password
-        </button>
-      </div>
+      <CancelSubmitButtons onCancel={onClose} isBusy={isBusy} label="Save Password" className="pt-2" />
     </form>
   );
 }
