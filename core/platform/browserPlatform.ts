@@ -1,14 +1,19 @@
+import { decodeRecord } from "../store/codec";
 import { BridgeError } from "./commands";
 import { httpRefusal } from "./httpTargets";
-import type { HttpRequest, HttpResponse, Platform } from "./platform";
+import { configuredKeyOrigin, keyHeader } from "./keyedRequest";
+import type { HttpRequest, HttpResponse, KeyProvider, Platform } from "./platform";
 
 // The same target rule as the host's; the browser adds its own (CORS, mixed content).
-async function fetchText(request: HttpRequest): Promise<HttpResponse> {
+async function fetchText(request: HttpRequest, keyOf: (provider: KeyProvider, url: string) => [string, string] | null): Promise<HttpResponse> {
   const refusal = httpRefusal(request.url);
   if (refusal) throw new BridgeError("refused", refusal);
+  const headers = { ...request.headers };
+  const attached = request.withKeyOf ? keyOf(request.withKeyOf, request.url) : null;
+  if (attached) headers[attached[0]] = attached[1];
   let response: Response;
   try {
-    response = await fetch(request.url, { method: request.method, headers: request.headers, body: request.body ?? undefined });
+    response = await fetch(request.url, { method: request.method, headers, body: request.body ?? undefined });
   } catch (error) {
     throw new BridgeError("network", String(error));
   }
@@ -22,7 +27,15 @@ function showWebNotification(title: string, body: string): void {
 }
 
 // Plain-browser mode for development and tests: the same records live in localStorage.
+// API keys live in memory only: a browser offers no credential store, and
+// localStorage would keep them in the clear.
 export function createBrowserPlatform(storage: Storage, openWindow: (url: string) => void): Platform {
+  const keys = new Map<KeyProvider, string>();
+  const keyOf = (provider: KeyProvider, url: string) => {
+    const stored = storage.getItem("aiEndpoints");
+    const origin = configuredKeyOrigin(provider, stored === null ? undefined : decodeRecord(stored));
+    return keyHeader(provider, url, origin, keys.get(provider) ?? "");
+  };
   return {
     kind: "browser",
     store: {
@@ -40,7 +53,11 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
     },
     openExternal: async (url) => openWindow(url),
     greet: async (name) => `Hello, ${name}! You've been greeted from the browser.`,
-    http: fetchText,
+    secrets: {
+      get: async (provider) => keys.get(provider) ?? "",
+      set: async (provider, value) => void (value === "" ? keys.delete(provider) : keys.set(provider, value)),
+    },
+    http: (request) => fetchText(request, keyOf),
     notify: async (title, body) => showWebNotification(title, body),
     flush: async () => {},
   };

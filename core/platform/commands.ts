@@ -8,17 +8,19 @@ export interface BridgeCommands {
   "store.clear": { args: Record<string, never>; result: null };
   "link.open": { args: { url: string }; result: null };
   "http.request": {
-    args: { method: string; url: string; headers?: Record<string, string>; body?: string | null };
+    args: { method: string; url: string; headers?: Record<string, string>; body?: string | null; withKeyOf?: "gemini" | "chatgpt" };
     result: { status: number; headers: Record<string, string>; body: string };
   };
   "notify.show": { args: { title: string; body: string }; result: null };
+  "secret.get": { args: { provider: "gemini" | "chatgpt" }; result: string };
+  "secret.set": { args: { provider: "gemini" | "chatgpt"; value: string }; result: null };
 }
 
 export type CommandName = keyof BridgeCommands;
 export type CommandArgs<K extends CommandName> = BridgeCommands[K]["args"];
 export type CommandResult<K extends CommandName> = BridgeCommands[K]["result"];
 
-export type BridgeErrorType = "bad_request" | "unknown_command" | "refused" | "store" | "network" | "internal" | "transport";
+export type BridgeErrorType = "bad_request" | "unknown_command" | "refused" | "store" | "network" | "unavailable" | "internal" | "transport";
 
 export class BridgeError extends Error {
   constructor(

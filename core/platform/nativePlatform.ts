@@ -11,6 +11,10 @@ export function createNativePlatform(handler: MessageHandler): Platform {
       remove: async (key) => void (await bridge.send("store.remove", { key })),
       clear: async () => void (await bridge.send("store.clear", {})),
     },
+    secrets: {
+      get: (provider) => bridge.send("secret.get", { provider }),
+      set: async (provider, value) => void (await bridge.send("secret.set", { provider, value })),
+    },
     openExternal: async (url) => void (await bridge.send("link.open", { url })),
     greet: (name) => bridge.send("greet", { name }),
     http: (request) => bridge.send("http.request", request),

@@ -13,12 +13,18 @@ export interface StorePort {
   clear(): Promise<void>;
 }
 
+// The AI providers whose API keys the credential store keeps, one secret each.
+export type KeyProvider = "gemini" | "chatgpt";
+
 // One request to an outside service. Only https, or http on 127.0.0.1/localhost.
 export interface HttpRequest {
   method: string;
   url: string;
   headers?: Record<string, string>;
   body?: string | null;
+  // Attach this provider's stored key. It is added on the far side of the page
+  // (the host) and only when the URL's origin is the provider's configured endpoint.
+  withKeyOf?: KeyProvider;
 }
 
 // Any HTTP status is a response; only transport failures reject.
@@ -28,9 +34,19 @@ export interface HttpResponse {
   body: string;
 }
 
+// The operating system's credential store. Both calls reject with a BridgeError of
+// type "unavailable" when no credential store answers.
+export interface SecretsPort {
+  // The stored key, "" when there is none.
+  get(provider: KeyProvider): Promise<string>;
+  // An empty value removes the key.
+  set(provider: KeyProvider, value: string): Promise<void>;
+}
+
 export interface Platform {
   readonly kind: "native" | "browser";
   readonly store: StorePort;
+  readonly secrets: SecretsPort;
   openExternal(url: string): Promise<void>;
   greet(name: string): Promise<string>;
   http(request: HttpRequest): Promise<HttpResponse>;

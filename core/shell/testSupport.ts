@@ -14,6 +14,7 @@ export async function installMemoryStore(entries: Record<string, string> = {}): 
       remove: async (key) => void stored.delete(key),
       clear: async () => stored.clear(),
     },
+    secrets: { get: async () => "", set: async () => {} },
     openExternal: async () => {},
     greet: async (name) => name,
     http: async () => {

@@ -86,6 +86,15 @@ export const rootRecordDefaults = {
     openMeteo: "https://api.open-meteo.com",
     bigDataCloud: "https://api.bigdatacloud.net",
   } as R.ServiceEndpoints,
+  // The host reads baseUrl here to decide where a provider's key may go.
+  aiEndpoints: {
+    gemini: {
+      baseUrl: "https://generativelanguage.googleapis.com",
+      model: "gemini-2.5-flash-preview-05-20",
+      keyPage: "https://aistudio.google.com/app/apikey",
+    },
+    chatgpt: { baseUrl: "https://api.openai.com", model: "gpt-4o", keyPage: "https://platform.openai.com/api-keys" },
+  } as R.AiEndpoints,
 };
 
 export type RootRecords = typeof rootRecordDefaults;

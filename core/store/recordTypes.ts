@@ -128,6 +128,19 @@ export interface ServiceEndpoints {
   bigDataCloud: string;
 }
 
+// Where each AI provider is reached, which model it is asked, and the page where
+// the user creates a key; settings so a test server can stand in.
+export interface AiEndpoint {
+  baseUrl: string;
+  model: string;
+  keyPage: string;
+}
+
+export interface AiEndpoints {
+  gemini: AiEndpoint;
+  chatgpt: AiEndpoint;
+}
+
 export interface WeeklyReport {
   lastShown: string | null;
 }

@@ -1,4 +1,5 @@
-import type { HttpRequest, HttpResponse, Platform } from "../platform";
+import { BridgeError } from "../platform/commands";
+import type { HttpRequest, HttpResponse, KeyProvider, Platform } from "../platform";
 
 // A platform whose store is a plain map, with a switch to make writes fail.
 export function memoryPlatform(initial: Record<string, string> = {}) {
@@ -8,6 +9,9 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     writes: [] as Array<[string, string]>,
     notifications: [] as Array<{ title: string; body: string }>,
     httpRequests: [] as HttpRequest[],
+    // The credential store; with `secretsUnavailable` every call fails as without one.
+    secrets: new Map<KeyProvider, string>(),
+    secretsUnavailable: false,
     // Answers http requests; without one every request fails like a machine without network.
     httpResponder: null as ((request: HttpRequest) => Promise<HttpResponse>) | null,
   };
@@ -22,6 +26,17 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
       },
       remove: async (key) => void entries.delete(key),
       clear: async () => entries.clear(),
+    },
+    secrets: {
+      get: async (provider) => {
+        if (state.secretsUnavailable) throw new BridgeError("unavailable", "no credential store");
+        return state.secrets.get(provider) ?? "";
+      },
+      set: async (provider, value) => {
+        if (state.secretsUnavailable) throw new BridgeError("unavailable", "no credential store");
+        if (value === "") state.secrets.delete(provider);
+        else state.secrets.set(provider, value);
+      },
     },
     openExternal: async () => {},
     greet: async (name) => `Hello, ${name}!`,
