@@ -1,3 +1,4 @@
+import { startApiKeyStore } from "../ai/keys/apiKeyStore";
 import { initPlatform, type Platform } from "./platform";
 import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
@@ -10,7 +11,8 @@ export interface BootResult {
 }
 
 // Everything that must happen before the shell mounts: pick the platform, load every
-// stored pair once, and bind the root records (which writes any missing defaults).
+// stored pair once, bind the root records (which writes any missing defaults) and learn
+// which AI keys the credential store holds.
 export async function boot(): Promise<BootResult> {
   const platform = initPlatform();
   const { recoveredFile } = await loadStore(platform.store);
@@ -20,5 +22,7 @@ export async function boot(): Promise<BootResult> {
     flushPendingWrites();
     await platform.flush();
   };
+  // Before any view asks whether a key is set; never rejects.
+  await startApiKeyStore();
   return { platform, recoveredFile };
 }

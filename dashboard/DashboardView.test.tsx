@@ -6,6 +6,14 @@ import { setPlatformForTests } from "../core/platform";
 import { rootRecord } from "../core/store/rootRecords";
 import { DashboardView } from "./DashboardView";
 
+// The provider and the credential store stand in at their module edges.
+const ai = vi.hoisted(() => ({ isKeySet: false, requestPlain: vi.fn() }));
+vi.mock("../ai/client/aiRequests", async (importOriginal) => ({ ...(await importOriginal<object>()), requestPlain: ai.requestPlain }));
+vi.mock("../ai/keys/apiKeyStore", () => ({
+  useApiKeyStatus: () => ({ isCurrentKeySet: ai.isKeySet, isStoreAvailable: true }),
+  isCurrentKeySet: () => ai.isKeySet,
+}));
+
 const TODAY = "2024-05-02";
 const noop = () => {};
 let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
@@ -195,5 +203,131 @@ describe("writing through the cards", () => {
       ["Note saved!", "success"],
       ["Note saved!", "success"],
     ]);
+  });
+});
+
+describe("the AI tip", () => {
+  type Outcome = { kind: "text"; text: string } | { kind: "empty" } | { kind: "refused"; message: string | null };
+  let replies: Array<{ resolve: (outcome: Outcome) => void; reject: (error: unknown) => void }>;
+  const AI_ON = { aiSettings: { isAiTipsEnabled: true } };
+  const LUNCH_TIP = "It's lunchtime in your area. Remember to hydrate and choose a meal that will keep you energized for the rest of the day.";
+  const tipText = () => card("Today's Tip").querySelector("p")?.textContent;
+  const tips = () => rootRecord("aiTipData").get();
+  const answer = async (outcome: Outcome) => {
+    replies.shift()!.resolve(outcome);
+    await flush();
+  };
+  const at = (hours: number, minutes = 0) => vi.setSystemTime(new Date(2024, 4, 2, hours, minutes));
+  const reopen = async () => {
+    cleanup();
+    render(<DashboardView viewKey="dashboard" currentDate={TODAY} setView={noop} setCurrentDate={noop} showToast={showToast} workoutDuration={30} setWorkoutDuration={noop} />);
+    await flush();
+  };
+
+  beforeEach(() => {
+    ai.isKeySet = true;
+    replies = [];
+    ai.requestPlain.mockReset().mockImplementation(() => new Promise((resolve, reject) => replies.push({ resolve, reject })));
+  });
+  afterEach(async () => {
+    // The request flag belongs to the module: settle what a test left open.
+    for (const reply of replies.splice(0)) reply.resolve({ kind: "empty" });
+    await flush();
+    ai.isKeySet = false;
+  });
+
+  it("asks once for the slot, shows placeholders meanwhile and then the stored reply", async () => {
+    await open(AI_ON);
+    expect(ai.requestPlain).toHaveBeenCalledTimes(1);
+    const [prompt, photo] = ai.requestPlain.mock.calls[0];
+    expect(photo).toBeNull();
+    expect(prompt).toContain("My location is not available. The weather is not available.");
+    expect(prompt).toContain("My goals for today are: 2000 kcal, 150g protein, 200g carbs, 60g fat.");
+    expect(within(card("Today's Tip")).getByRole("status", { name: "Loading tip" })).toBeTruthy();
+
+    await answer({ kind: "text", text: "Have a protein-rich snack." });
+    expect(tipText()).toBe("Have a protein-rich snack.");
+    expect(tips()).toEqual({ [TODAY]: { morning: "Have a protein-rich snack." } });
+
+    act(() => rootRecord("goals").set((goals) => ({ ...goals, calories: 2100 })));
+    await reopen();
+    expect(tipText()).toBe("Have a protein-rich snack.");
+    expect(ai.requestPlain).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["hourly tips, 09:59 then 10:00", true, [9, 59], [10, 0], { h9: "first", h10: "second" }],
+    ["parts of the day, 11:59 then 12:00", false, [11, 59], [12, 0], { morning: "first", noon: "second" }],
+    ["parts of the day, 00:30 then 04:00", false, [0, 30], [4, 0], { night: "first" }],
+  ])("%s", async (_, isHourly, [h1, m1], [h2, m2], slots) => {
+    at(h1, m1);
+    await open({ aiSettings: { isAiTipsEnabled: true, isHourlyAiTipsEnabled: isHourly } });
+    await answer({ kind: "text", text: "first" });
+    at(h2, m2);
+    await reopen();
+    if (replies.length > 0) await answer({ kind: "text", text: "second" });
+    expect(tips()).toEqual({ [TODAY]: slots });
+    expect(ai.requestPlain).toHaveBeenCalledTimes(Object.keys(slots).length);
+    expect(tipText()).toBe(Object.keys(slots).length === 2 ? "second" : "first");
+  });
+
+  it.each([
+    ["a refusal", (reply: (typeof replies)[0]) => reply.resolve({ kind: "refused", message: "API key not valid" }), "Failed to fetch AI tip. Check API key."],
+    ["a network failure", (reply: (typeof replies)[0]) => reply.reject(new Error("no network")), "no network"],
+  ])("after %s shows the rule tip once with a toast and never asks again that slot", async (_, fail, toast) => {
+    const logged = vi.spyOn(console, "error").mockImplementation(() => {});
+    at(13);
+    await open(AI_ON);
+    fail(replies.shift()!);
+    await flush();
+    expect(showToast.mock.calls).toEqual([[toast, "error"]]);
+    expect(logged).toHaveBeenCalledWith("AI Tip Generation Error:", expect.anything());
+    expect(tips()).toEqual({ [TODAY]: { noon: "FETCH_FAILED" } });
+    expect(tipText()).toBe(LUNCH_TIP);
+    await reopen();
+    expect(ai.requestPlain).toHaveBeenCalledTimes(1);
+    expect(tipText()).toBe(LUNCH_TIP);
+    expect(showToast).toHaveBeenCalledTimes(1);
+  });
+
+  it("stores the rule tip itself when the reply has no text", async () => {
+    at(13);
+    await open(AI_ON);
+    await answer({ kind: "empty" });
+    expect(tips()).toEqual({ [TODAY]: { noon: LUNCH_TIP } });
+    expect(tipText()).toBe(LUNCH_TIP);
+    expect(showToast).not.toHaveBeenCalled();
+  });
+
+  it("sends nothing for another day, nor with AI tips off", async () => {
+    at(13);
+    await open(AI_ON, "2024-05-01");
+    expect(tipText()).toBe(LUNCH_TIP);
+    cleanup();
+    await open();
+    expect(tipText()).toBe(LUNCH_TIP);
+    expect(ai.requestPlain).not.toHaveBeenCalled();
+    expect(tips()).toEqual({});
+  });
+
+  it("without a key says so, marks the slot and asks nothing", async () => {
+    ai.isKeySet = false;
+    await open(AI_ON);
+    expect(tipText()).toBe("AI Tips enabled, but provider/API key is not configured in settings.");
+    expect(tips()).toEqual({ [TODAY]: { morning: "FETCH_FAILED" } });
+    expect(ai.requestPlain).not.toHaveBeenCalled();
+    expect(showToast).not.toHaveBeenCalled();
+  });
+
+  it("stores a reply that arrives after the dashboard was left, and reopening meanwhile does not ask twice", async () => {
+    await open(AI_ON);
+    cleanup();
+    await reopen();
+    expect(ai.requestPlain).toHaveBeenCalledTimes(1);
+    cleanup();
+    await answer({ kind: "text", text: "Late but kept." });
+    expect(tips()).toEqual({ [TODAY]: { morning: "Late but kept." } });
+    await reopen();
+    expect(tipText()).toBe("Late but kept.");
   });
 });

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { Dumbbell, Flame, Lightbulb } from "lucide-react";
+import { useAiTip } from "../ai/tips/useAiTip";
 import { dayLogOf, type MealEntry } from "../core/dayLog/logData";
 import { setWater } from "../core/dayLog/mealOperations";
 import { onSaveJournal, onSaveSleep, type JournalEntry } from "../core/dayLog/wellbeingOperations";
@@ -49,8 +50,19 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
   const plan = todaysPlanDay(activeWorkoutPlan as ActiveWorkoutPlan | null, customWorkoutPlans as WorkoutPlan[]);
   const profileName = profile?.name ?? "";
   const hour = new Date().getHours();
-  // AI tips join here later; until then every day gets the rule-based tip.
-  const tip = contextualTip({ hour, weather, placeName, profileName });
+  const ruleTip = contextualTip({ hour, weather, placeName, profileName });
+  const tip = useAiTip({
+    isActive: aiSettings?.isAiTipsEnabled === true && currentDate === todayKey(),
+    isHourly: aiSettings?.isHourlyAiTipsEnabled === true,
+    contextualTip: ruleTip,
+    placeName,
+    weather,
+    goals,
+    meals: dailyData.meals,
+    workouts: dailyWorkoutData,
+    profileName,
+    showToast,
+  });
   const macros = dailyData.meals.reduce(
     (sum, meal) => ({ protein: sum.protein + amountOf(meal.protein), carbs: sum.carbs + amountOf(meal.carbs), fat: sum.fat + amountOf(meal.fat) }),
     { protein: 0, carbs: 0, fat: 0 },
@@ -62,7 +74,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
         {greeting(hour)}, {profileName}!
       </h2>
 
-      {aiSettings?.isTodaysTipVisible !== false && <TipCard text={tip} />}
+      {aiSettings?.isTodaysTipVisible !== false && <TipCard text={tip.text} isLoading={tip.isLoading} />}
 
       {plan && plan.day.exercises.length > 0 && (
         <Card aria-label="Today's Plan">
@@ -183,7 +195,7 @@ function Figure({ label, value, className = "" }: { label: string; value: string
   );
 }
 
-function TipCard({ text }: { text: string }) {
+function TipCard({ text, isLoading }: { text: string; isLoading: boolean }) {
   const [isExpanded, setExpanded] = useState(false);
   const preview = tipPreview(text);
   return (
@@ -193,8 +205,16 @@ function TipCard({ text }: { text: string }) {
         <h3 className="text-lg font-semibold">Today's Tip</h3>
         <span className="rounded-full bg-purple-500/20 px-2 py-0.5 text-xs font-semibold text-purple-300">AI Suggestion</span>
       </div>
-      <p className="whitespace-pre-line text-gray-200">{isExpanded || !preview.isTruncated ? text : preview.text}</p>
-      {preview.isTruncated && (
+      {isLoading ? (
+        <div role="status" aria-label="Loading tip" className="space-y-2 py-1">
+          {["w-full", "w-11/12", "w-3/4"].map((width) => (
+            <div key={width} className={`h-4 animate-pulse rounded bg-gray-600/60 ${width}`} />
+          ))}
+        </div>
+      ) : (
+        <p className="whitespace-pre-line text-gray-200">{isExpanded || !preview.isTruncated ? text : preview.text}</p>
+      )}
+      {!isLoading && preview.isTruncated && (
         <button type="button" onClick={() => setExpanded(!isExpanded)} className="mt-1 text-sm font-semibold text-teal-300 hover:text-teal-200">
           {isExpanded ? "Show Less" : "Show More"}
         </button>

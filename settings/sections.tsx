@@ -3,6 +3,8 @@ import {
   Award, Bell, BrainCircuit, Database, Info, type LucideIcon, Palette, Shield, ShieldCheck, Sparkles, Target,
   UserRound, UserPen, Wallet,
 } from "lucide-react";
+import { AiLearningSettingsView } from "../ai/learning/AiLearningSettingsView";
+import { AiSettingsView } from "../ai/settings/AiSettingsView";
 import { ParentalControlsSection } from "../core/lock/ParentalControlsSection";
 import { PrivacySection } from "../core/lock/PrivacySection";
 import { RemindersSettings } from "../core/notifications/RemindersSettings";
@@ -43,8 +45,8 @@ export const settingsSections: readonly SettingsSection[] = [
   section("budget", "Budget", Wallet, "text-orange-400"),
   section("achievements", "Achievements", Award, "text-yellow-600"),
   section("notifications", "Notifications", Bell, "text-red-400", RemindersSettings),
-  section("ai", "AI Settings", Sparkles, "text-purple-400"),
-  section("ai_learning", "AI Learning (Experimental)", BrainCircuit, "text-red-400"),
+  section("ai", "AI Settings", Sparkles, "text-purple-400", AiSettingsView),
+  section("ai_learning", "AI Learning (Experimental)", BrainCircuit, "text-red-400", AiLearningSettingsView),
   section("appearance", "Appearance", Palette, "text-indigo-400", AppearanceSection),
   section("privacy", "Privacy", Shield, "text-gray-400", PrivacySection),
   section("parental", "Parental Controls", ShieldCheck, "text-red-500", ParentalControlsSection),

@@ -1,4 +1,9 @@
-import type { KeyProvider } from "../../core/platform";
+import { useSyncExternalStore } from "react";
+import { platform, type KeyProvider } from "../../core/platform";
+import { rootRecord, useRecord } from "../../core/store/rootRecords";
+import { providerOf } from "../client/aiRequests";
+import { KEY_PROVIDERS, nonEmptyText, type ProviderKeys } from "./keyProviders";
+import { moveLegacyKeys } from "./legacyKeys";
 
 export interface ApiKeyStatus {
   // The stored key of the saved provider exists and is not empty.
@@ -7,23 +12,90 @@ export interface ApiKeyStatus {
   isStoreAvailable: boolean;
 }
 
+// Which providers have a key, known without asking the store each time a view draws.
+interface StoreStatus {
+  hasKey: Record<KeyProvider, boolean>;
+  isStoreAvailable: boolean;
+}
+
+const NO_STORE: StoreStatus = { hasKey: { gemini: false, chatgpt: false }, isStoreAvailable: false };
+
+let status: StoreStatus = NO_STORE;
+let generation = 0;
+const listeners = new Set<() => void>();
+
+// Never rejects; only the latest of overlapping loads is kept.
+async function loadStatus(): Promise<void> {
+  const mine = ++generation;
+  let next: StoreStatus;
+  try {
+    const keys = await Promise.all(KEY_PROVIDERS.map((provider) => platform().secrets.get(provider)));
+    next = { hasKey: { gemini: nonEmptyText(keys[0]) !== null, chatgpt: nonEmptyText(keys[1]) !== null }, isStoreAvailable: true };
+  } catch (error) {
+    console.error("Failed to read the credential store; AI features stay off:", error);
+    next = NO_STORE;
+  }
+  if (mine !== generation) return;
+  status = next;
+  listeners.forEach((listener) => listener());
+}
+
+// At start, once the records are bound: old keys move into the store, then the status is read.
+export async function startApiKeyStore(): Promise<void> {
+  await moveLegacyKeys();
+  await loadStatus();
+}
+
 // The provider's stored key, "" when none or when the credential store is unavailable.
-export function readApiKey(provider: KeyProvider): Promise<string> {
-  void provider;
-  throw new Error("not built yet");
+export async function readApiKey(provider: KeyProvider): Promise<string> {
+  try {
+    return nonEmptyText(await platform().secrets.get(provider)) ?? "";
+  } catch {
+    return "";
+  }
 }
 
 // Writes (an empty value removes) and refreshes the status every reader sees.
-export function writeApiKey(provider: KeyProvider, value: string): Promise<void> {
-  void provider; void value;
-  throw new Error("not built yet");
+export async function writeApiKey(provider: KeyProvider, value: string): Promise<void> {
+  try {
+    await platform().secrets.set(provider, value);
+  } finally {
+    await loadStatus();
+  }
+}
+
+// The keys edited on a settings page; a provider left out keeps its stored key.
+// False (and logged) when any write failed.
+export async function writeApiKeys(keys: Partial<ProviderKeys>): Promise<boolean> {
+  try {
+    for (const provider of KEY_PROVIDERS) {
+      const key = keys[provider];
+      if (key !== undefined) await writeApiKey(provider, key);
+    }
+    return true;
+  } catch (error) {
+    console.error("Failed to save the API keys:", error);
+    return false;
+  }
+}
+
+export async function readApiKeys(): Promise<ProviderKeys> {
+  const [gemini, chatgpt] = await Promise.all(KEY_PROVIDERS.map(readApiKey));
+  return { gemini, chatgpt };
 }
 
 export function isCurrentKeySet(): boolean {
-  throw new Error("not built yet");
+  return status.hasKey[providerOf(rootRecord("aiSettings").get())];
+}
+
+function subscribe(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
 }
 
 // Re-renders when a key is written or the provider setting changes.
 export function useApiKeyStatus(): ApiKeyStatus {
-  throw new Error("not built yet");
+  const current = useSyncExternalStore(subscribe, () => status, () => status);
+  const [settings] = useRecord("aiSettings");
+  return { isCurrentKeySet: current.hasKey[providerOf(settings)], isStoreAvailable: current.isStoreAvailable };
 }

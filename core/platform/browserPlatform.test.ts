@@ -1,5 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { stored } from "../shell/testSupport";
 import { createBrowserPlatform } from "./browserPlatform";
+import type { HttpRequest } from "./platform";
 
 // A stand-in for the web Notification API that records what was shown.
 function stubNotifications(permission: NotificationPermission) {
@@ -39,5 +41,42 @@ describe("browser notify", () => {
   it("a browser without the API is fine", async () => {
     vi.stubGlobal("Notification", undefined);
     await expect(platform().notify("t", "b")).resolves.toBeUndefined();
+  });
+});
+
+describe("browser http with a provider key", () => {
+  // A storage holding only the endpoints record, as the shell would have written it.
+  function storageWith(aiEndpoints: unknown): Storage {
+    const items = new Map(aiEndpoints === undefined ? [] : [["aiEndpoints", stored(aiEndpoints)]]);
+    return { getItem: (key: string) => items.get(key) ?? null } as Storage;
+  }
+
+  async function headersSent(aiEndpoints: unknown, request: HttpRequest): Promise<Record<string, string>> {
+    const fetchStub = vi.fn(async () => new Response("{}"));
+    vi.stubGlobal("fetch", fetchStub);
+    const browser = createBrowserPlatform(storageWith(aiEndpoints), () => {});
+    await browser.secrets.set("gemini", "g-key");
+    await browser.secrets.set("chatgpt", "o-key");
+    await browser.http(request);
+    return (fetchStub.mock.calls[0] as unknown as [string, RequestInit])[1].headers as Record<string, string>;
+  }
+
+  const mirror = { gemini: { baseUrl: "http://127.0.0.1:7001" }, chatgpt: { baseUrl: "http://127.0.0.1:7002" } };
+  const post = (url: string, withKeyOf?: "gemini" | "chatgpt"): HttpRequest => ({
+    method: "POST",
+    url,
+    headers: { "Content-Type": "application/json" },
+    withKeyOf,
+  });
+
+  it.each([
+    ["the configured Gemini origin", mirror, post("http://127.0.0.1:7001/v1beta/models/m:generateContent", "gemini"), { "x-goog-api-key": "g-key" }],
+    ["the configured OpenAI origin", mirror, post("http://127.0.0.1:7002/v1/chat/completions", "chatgpt"), { Authorization: "Bearer o-key" }],
+    ["the default origin without a record", undefined, post("https://api.openai.com/v1/chat/completions", "chatgpt"), { Authorization: "Bearer o-key" }],
+    ["the default origin once another is configured", mirror, post("https://generativelanguage.googleapis.com/v1beta", "gemini"), {}],
+    ["the other provider's origin", mirror, post("http://127.0.0.1:7002/v1/chat/completions", "gemini"), {}],
+    ["a request that asks for no key", mirror, post("http://127.0.0.1:7001/v1beta"), {}],
+  ])("to %s carries %j", async (_label, endpoints, request, extra) => {
+    expect(await headersSent(endpoints, request)).toEqual({ "Content-Type": "application/json", ...extra });
   });
 });

@@ -1,17 +1,16 @@
-import { showToast } from "../notifications/messages";
 import { useRecord } from "../store/rootRecords";
 import { backgroundStyle } from "./backgroundStyle";
 import { Clock } from "./Clock";
 import { ContextMenu } from "./ContextMenu";
 import { NotificationBell } from "./NotificationBell";
 import type { ShellState } from "./shellState";
+import { shellViewProps } from "./shellViewProps";
 import { Sidebar } from "./Sidebar";
 import { DateNavigatorSlot, NotificationCenterSlot, TaskbarSlot } from "./slots";
 import { TopBar } from "./TopBar";
 import { useContextMenuTrigger } from "./useContextMenuTrigger";
 import type { ShellActions } from "./useShellState";
 import { datedViews, resolveViewKey } from "./viewKeys";
-import type { ViewProps } from "./viewProps";
 import { ViewSwitch } from "./ViewSwitch";
 import { viewTitle } from "./viewTitle";
 
@@ -27,15 +26,7 @@ export function MainLayout({ state, actions }: MainLayoutProps) {
   // An unknown key is treated exactly like the dashboard: same view, title, background and highlight.
   const viewKey = resolveViewKey(state.view);
   const title = viewTitle(viewKey);
-  const viewProps: ViewProps = {
-    viewKey,
-    currentDate: state.currentDate,
-    setView: actions.setView,
-    setCurrentDate: actions.setCurrentDate,
-    showToast,
-    workoutDuration: state.workoutDuration,
-    setWorkoutDuration: actions.setWorkoutDuration,
-  };
+  const viewProps = shellViewProps(viewKey, state, actions);
 
   return (
     <div className="fixed inset-0 flex overflow-hidden text-gray-100" style={backgroundStyle(viewKey, preferences)}>

@@ -2,7 +2,9 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRootRecords, rootRecord } from "../store/rootRecords";
+import { flushPendingWrites } from "../store/writeScheduler";
 import { Shell } from "./Shell";
+import { chooseStartView } from "./startPage";
 import { installMemoryStore, stored } from "./testSupport";
 
 const onboarded = stored({ name: "Ann", age: 34, hasCompletedOnboarding: true });
@@ -48,12 +50,36 @@ describe("Shell", () => {
     expect(screen.getByRole("status", { hidden: true })).toBeTruthy(); // the toast stays available
   });
 
-  it("first-run store opens the profile setup", async () => {
-    await installMemoryStore();
-    bindRootRecords();
-    render(<Shell />);
-    act(() => vi.advanceTimersByTime(1_500));
-    expect(screen.getByRole("region", { name: "Detailed Profile_setup" })).toBeTruthy();
+  describe("first start", () => {
+    async function firstStart() {
+      await installMemoryStore();
+      bindRootRecords();
+      render(<Shell />);
+      act(() => vi.advanceTimersByTime(1_500));
+    }
+
+    it("opens the profile setup over the whole window, on the plain grid, without the custom menu", async () => {
+      await firstStart();
+      const setup = screen.getByRole("region", { name: "Profile Setup" });
+      expect(within(setup).getByRole("heading", { name: "Welcome to Fenruda!" })).toBeTruthy();
+      expect(screen.queryByRole("navigation")).toBeNull();
+      expect(screen.queryByRole("main")).toBeNull();
+      // The default preferences ask for gradients; the setup keeps the grid all the same.
+      expect(setup.parentElement?.style.backgroundSize).toBe("32px 32px");
+      const notPrevented = fireEvent.contextMenu(setup, { clientX: 40, clientY: 50 });
+      expect(notPrevented).toBe(true);
+      expect(screen.queryByRole("menu")).toBeNull();
+    });
+
+    it("after 'I'll do this later' shows the dashboard, and the next start does not open the setup", async () => {
+      await firstStart();
+      fireEvent.click(screen.getByRole("button", { name: "I'll do this later" }));
+      expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
+      expect(screen.getByRole("region", { name: "Dashboard" })).toBeTruthy();
+      expect(rootRecord("profile").get()).toMatchObject({ name: "User", age: 30, hasCompletedOnboarding: true });
+      flushPendingWrites();
+      expect(chooseStartView()).toBe("dashboard");
+    });
   });
 
   it("switches views from the sidebar and highlights the chosen one", async () => {

@@ -3,6 +3,7 @@ import { useReminders } from "../notifications/useReminders";
 import { useRecord } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
 import { backgroundStyle } from "./backgroundStyle";
+import { coversWindow, FullWindowView } from "./FullWindowView";
 import { MainLayout } from "./MainLayout";
 import { SharedWindows } from "./SharedWindows";
 import { LockScreenSlot } from "./slots";
@@ -45,10 +46,12 @@ export function Shell({ onStarted }: ShellProps) {
   }
   return (
     <>
-      {state.isReady ? (
-        <MainLayout state={state} actions={actions} />
-      ) : (
+      {!state.isReady ? (
         <Splash background={backgroundStyle("default", preferences)} />
+      ) : coversWindow(state.view) ? (
+        <FullWindowView state={state} actions={actions} />
+      ) : (
+        <MainLayout state={state} actions={actions} />
       )}
       <SharedWindows state={state} actions={actions} />
       <Toast />

@@ -1,6 +1,9 @@
 import type { ComponentType } from "react";
+import { AiChatView } from "../../ai/chat/AiChatView";
+import { AiInsightsView } from "../../ai/insights/AiInsightsView";
 import { DashboardView } from "../../dashboard/DashboardView";
 import { FoodLogView } from "../../nutrition/foodLog/FoodLogView";
+import { ProfileSetupWizard } from "../../nutrition/onboarding/ProfileSetupWizard";
 import { SettingsView } from "../../settings/SettingsView";
 import { PendingView } from "./PendingView";
 import { resolveViewKey, type ViewKey } from "./viewKeys";
@@ -22,13 +25,13 @@ export const viewRegistry: Record<ViewKey, ComponentType<ViewProps>> = {
   planner: PendingView, // MealPlannerView
   fasting: PendingView, // FastingView
   activity: PendingView, // ActivityFeedView
-  ai_chat: PendingView, // AiChatView
-  ai_insights: PendingView, // AiInsightsView
+  ai_chat: AiChatView,
+  ai_insights: AiInsightsView,
   budget: PendingView, // BudgetTrackerView
   friends: PendingView, // FriendsView
   profile: PendingView, // ProfileView
   planet_weight: PendingView, // PlanetWeightView
-  detailed_profile_setup: PendingView, // ProfileSetupWizard
+  detailed_profile_setup: ProfileSetupWizard,
   calendar: PendingView, // CalendarView
 };
 

@@ -1,10 +1,17 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { requestOneShot } from "../../ai/client/aiRequests";
+import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
 import { FoodLogView } from "./FoodLogView";
+
+vi.mock("../../ai/client/aiRequests", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../ai/client/aiRequests")>()),
+  requestOneShot: vi.fn(),
+}));
 
 const DAY = "2024-05-02";
 const noop = () => {};
@@ -239,13 +246,65 @@ describe("today's log", () => {
     expect(lastToast()).toEqual([message, type]);
     expect(meals()).toHaveLength(count);
   });
+});
 
-  it("offers the AI buttons only as announced, disabled", async () => {
+describe("AI meals", () => {
+  const REVIEW = "Review and adjust the AI-generated estimate before adding.";
+  const mealTypeChoice = () => (within(screen.getByRole("dialog")).getByRole("combobox", { name: "Meal type" }) as HTMLSelectElement).value;
+
+  async function openWithKey() {
     await open();
-    for (const name of ["Smart Add", "Restaurant AI"]) {
-      const button = screen.getByRole("button", { name });
-      expect(button.hasAttribute("disabled")).toBe(true);
-      expect(button.getAttribute("title")).toBe("Coming with AI features");
-    }
+    fake.state.secrets.set("gemini", "test-key");
+    await act(() => startApiKeyStore());
+    vi.mocked(requestOneShot).mockReset();
+  }
+
+  async function estimate(button: string, placeholder: RegExp, description: string, reply: string) {
+    vi.mocked(requestOneShot).mockResolvedValueOnce({ kind: "text", text: reply });
+    fireEvent.click(screen.getByRole("button", { name: button }));
+    fireEvent.change(screen.getByPlaceholderText(placeholder), { target: { value: description } });
+    fireEvent.click(screen.getByRole("button", { name: "Get Nutritional Estimate" }));
+    await flush();
+    expect(screen.getByText(REVIEW)).toBeTruthy();
+  }
+
+  it("Smart Add logs through the food log's add routine, for the hour's meal when the view opened", async () => {
+    await openWithKey();
+    // Opened at 10:00; asked at 14:00.
+    vi.setSystemTime(new Date(2024, 4, 2, 14, 0));
+    await search("egg");
+    await estimate("Smart Add", /^e\.g\., A large chicken salad/, "Oats", '{"name":"Oats & Honey","calories":350.5,"protein":12,"carbs":60,"fat":6}');
+    expect(mealTypeChoice()).toBe("Breakfast");
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    expect(meals()).toEqual([
+      expect.objectContaining({ name: "Oats &amp; Honey", calories: 350.5, mealType: "Breakfast", source: "AI Smart Add" }),
+    ]);
+    expect(rootRecord("mealPlan").get()[DAY].breakfast).toEqual(meals());
+    expect(showToast.mock.calls).toEqual([
+      ["Oats &amp; Honey added!", "success"],
+      ["Smart Add meal logged!", "success"],
+    ]);
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
+    expect(within(screen.getByRole("list", { name: "Today's Log" })).getByText("AI")).toBeTruthy();
+  });
+
+  it("Restaurant AI starts with Dinner and keeps the chosen meal type between openings", async () => {
+    await openWithKey();
+    await estimate("Restaurant AI", /^Describe your meal/, "Goulash", "Calories: 512.6, Protein: 20.4g, Carbs: 60g, Fat: 18.5g");
+    expect(mealTypeChoice()).toBe("Dinner");
+    fireEvent.change(within(screen.getByRole("dialog")).getByRole("combobox", { name: "Meal type" }), { target: { value: "Lunch" } });
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    expect(meals()).toEqual([
+      expect.objectContaining({ name: "Goulash (AI Est.)", calories: 513, protein: 20, fat: 19, mealType: "Lunch", source: "AI Restaurant", restaurant: "" }),
+    ]);
+    expect(showToast.mock.calls).toEqual([
+      ["Goulash (AI Est.) added!", "success"],
+      ["Restaurant meal added!", "success"],
+    ]);
+    expect(within(screen.getByRole("list", { name: "Today's Log" })).getByText("AI Est.")).toBeTruthy();
+
+    await estimate("Restaurant AI", /^Describe your meal/, "Soup", "Calories: 200");
+    expect(mealTypeChoice()).toBe("Lunch");
   });
 });

@@ -1,5 +1,7 @@
 import { useEffect, useRef, useState, type FormEvent } from "react";
 import { Copy, ScanBarcode, Search, Sparkles, UtensilsCrossed, Zap } from "lucide-react";
+import { RestaurantMealDialog } from "../../ai/meals/RestaurantMealDialog";
+import { SmartAddDialog } from "../../ai/meals/SmartAddDialog";
 import { dayLogOf, mealTypes, newEntryId, type MealEntry } from "../../core/dayLog/logData";
 import { addMeal, copyYesterday, removeMeal } from "../../core/dayLog/mealOperations";
 import { platform } from "../../core/platform";
@@ -20,11 +22,10 @@ import { SearchResults } from "./SearchResults";
 import { TodaysLog } from "./TodaysLog";
 
 export const SEARCH_DELAY_MS = 500;
-const AI_PENDING = "Coming with AI features";
 
 const field = "min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
 const submit = "flex items-center gap-2 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
-const action = "flex flex-col items-center gap-2 rounded-xl bg-gray-800/60 p-4 text-sm font-medium transition-colors hover:bg-gray-700/60 disabled:cursor-not-allowed disabled:opacity-40 disabled:hover:bg-gray-800/60";
+const action = "flex flex-col items-center gap-2 rounded-xl bg-gray-800/60 p-4 text-sm font-medium transition-colors hover:bg-gray-700/60";
 
 export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
   const [logData] = useRecord("logData");
@@ -40,6 +41,8 @@ export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
   const [amounts, setAmounts] = useState<Record<string, string>>({});
   const [barcode, setBarcode] = useState("");
   const [isQuickAddOpen, setQuickAddOpen] = useState(false);
+  const [isSmartAddOpen, setSmartAddOpen] = useState(false);
+  const [isRestaurantOpen, setRestaurantOpen] = useState(false);
   const [shownMeal, setShownMeal] = useState<MealEntry | null>(null);
 
   const searchTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
@@ -127,11 +130,11 @@ export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
             <Zap className="h-6 w-6 text-yellow-300" />
             Quick Add
           </button>
-          <button type="button" className={action} disabled title={AI_PENDING}>
+          <button type="button" className={action} onClick={() => setSmartAddOpen(true)}>
             <Sparkles className="h-6 w-6 text-purple-300" />
             Smart Add
           </button>
-          <button type="button" className={action} disabled title={AI_PENDING}>
+          <button type="button" className={action} onClick={() => setRestaurantOpen(true)}>
             <UtensilsCrossed className="h-6 w-6 text-orange-300" />
             Restaurant AI
           </button>
@@ -199,6 +202,21 @@ export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
       <TodaysLog meals={dailyData.meals} onOpen={setShownMeal} onRemove={(id) => removeMeal(currentDate, id)} />
 
       <QuickAddDialog isOpen={isQuickAddOpen} onClose={() => setQuickAddOpen(false)} onAddMeal={(entry) => addEntry(entry)} showToast={showToast} />
+      {/* Mounted for as long as the view, so their meal-type choices last that long. */}
+      <SmartAddDialog
+        isOpen={isSmartAddOpen}
+        onClose={() => setSmartAddOpen(false)}
+        onAddMeal={(entry) => addEntry(entry)}
+        aiSettings={aiSettings}
+        showToast={showToast}
+      />
+      <RestaurantMealDialog
+        isOpen={isRestaurantOpen}
+        onClose={() => setRestaurantOpen(false)}
+        onAddMeal={(entry) => addEntry(entry)}
+        aiSettings={aiSettings}
+        showToast={showToast}
+      />
       <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} showToast={showToast} />
     </section>
   );

@@ -1,41 +1,70 @@
+import { useState } from "react";
+import { Lightbulb } from "lucide-react";
+import { ExplainFoodDialog } from "../../ai/meals/ExplainFoodDialog";
+import { useApiKeyStatus } from "../../ai/keys/apiKeyStore";
 import type { MealEntry } from "../../core/dayLog/logData";
 import type { AiSettings } from "../../core/store/recordTypes";
 import { Modal } from "../../core/ui/Modal";
 import { MacroRing } from "./MacroRing";
+
+type ShowToast = (message: string, type?: string) => void;
 
 export interface MealDetailDialogProps {
   // Open while an entry is given.
   meal: MealEntry | null;
   onClose: () => void;
   aiSettings?: AiSettings;
-  showToast?: (message: string, type?: string) => void;
+  showToast: ShowToast;
 }
 
-// The AI explanation button joins here once provider keys can be configured.
-export function MealDetailDialog({ meal, onClose }: MealDetailDialogProps) {
+export function MealDetailDialog({ meal, onClose, aiSettings, showToast }: MealDetailDialogProps) {
   return (
     <Modal isOpen={meal !== null} onClose={onClose} title={meal?.name ?? ""}>
-      {meal && (
-        <div className="flex flex-col gap-6">
-          <div className="text-center">
-            <p className="text-5xl font-bold text-teal-300">{String(meal.calories)}</p>
-            <p className="text-sm text-gray-400">Calories</p>
-          </div>
-          <MacroRing protein={meal.protein} carbs={meal.carbs} fat={meal.fat} />
-          <dl className="grid grid-cols-3 gap-3 text-center">
-            {[
-              ["Sugar", `${String(meal.sugar ?? 0)} g`],
-              ["Fiber", `${String(meal.fiber ?? 0)} g`],
-              ["Sodium", `${String(meal.sodium ?? 0)} mg`],
-            ].map(([label, value]) => (
-              <div key={label} className="rounded-xl bg-gray-800/60 p-3">
-                <dt className="text-xs text-gray-400">{label}</dt>
-                <dd className="font-semibold">{value}</dd>
-              </div>
-            ))}
-          </dl>
-        </div>
-      )}
+      {meal && <MealDetails meal={meal} aiSettings={aiSettings} showToast={showToast} />}
     </Modal>
+  );
+}
+
+// Mounted while an entry is shown, so the explanation closes with it.
+function MealDetails({ meal, aiSettings, showToast }: { meal: MealEntry; aiSettings?: AiSettings; showToast: ShowToast }) {
+  const { isCurrentKeySet } = useApiKeyStatus();
+  const [isExplainOpen, setExplainOpen] = useState(false);
+  return (
+    <div className="flex flex-col gap-6">
+      <div className="text-center">
+        <p className="text-5xl font-bold text-teal-300">{String(meal.calories)}</p>
+        <p className="text-sm text-gray-400">Calories</p>
+      </div>
+      <MacroRing protein={meal.protein} carbs={meal.carbs} fat={meal.fat} />
+      <dl className="grid grid-cols-3 gap-3 text-center">
+        {[
+          ["Sugar", `${String(meal.sugar ?? 0)} g`],
+          ["Fiber", `${String(meal.fiber ?? 0)} g`],
+          ["Sodium", `${String(meal.sodium ?? 0)} mg`],
+        ].map(([label, value]) => (
+          <div key={label} className="rounded-xl bg-gray-800/60 p-3">
+            <dt className="text-xs text-gray-400">{label}</dt>
+            <dd className="font-semibold">{value}</dd>
+          </div>
+        ))}
+      </dl>
+      {isCurrentKeySet && (
+        <button
+          type="button"
+          onClick={() => setExplainOpen(true)}
+          className="flex items-center justify-center gap-2 rounded-lg bg-purple-500/20 px-4 py-2 font-semibold text-purple-200 transition-colors hover:bg-purple-500/30"
+        >
+          <Lightbulb className="h-5 w-5" />
+          Ask AI to Explain This Food
+        </button>
+      )}
+      <ExplainFoodDialog
+        isOpen={isExplainOpen}
+        onClose={() => setExplainOpen(false)}
+        mealName={meal.name}
+        aiSettings={aiSettings}
+        showToast={showToast}
+      />
+    </div>
   );
 }

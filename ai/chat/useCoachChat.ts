@@ -1,0 +1,89 @@
+import { useRef, useState } from "react";
+import { useMounted } from "../../core/lock/useMounted";
+import { newEntryId } from "../../core/dayLog/logData";
+import { isPhotoTooLarge, readAsDataUrl } from "../photos/photoFile";
+import type { ChatMessage } from "../client/aiRequests";
+import { useChatHistory } from "./chatHistoryRecord";
+import { fetchCoachReply } from "./coachReply";
+
+type ShowToast = (message: string, type?: string) => void;
+
+export interface CoachChat {
+  history: ChatMessage[];
+  input: string;
+  setInput: (text: string) => void;
+  photo: string | null;
+  attachPhoto: (file: File) => Promise<void>;
+  removePhoto: () => void;
+  isWaiting: boolean;
+  // The passed text (an analysis) or else the typed one; the waiting photo goes along.
+  send: (text?: string) => Promise<void>;
+  clearHistory: () => void;
+}
+
+const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+export function useCoachChat(provider: string, showToast: ShowToast): CoachChat {
+  const [history, setHistory] = useChatHistory();
+  const [input, setInput] = useState("");
+  const [photo, setPhoto] = useState<string | null>(null);
+  const [isWaiting, setWaiting] = useState(false);
+  // Guards against a second send in the same frame, before the state has been drawn.
+  const waiting = useRef(false);
+  const mounted = useMounted();
+
+  const attachPhoto = async (file: File) => {
+    if (isPhotoTooLarge(file)) {
+      showToast("Image size cannot exceed 4MB.", "error");
+      return;
+    }
+    try {
+      const dataUrl = await readAsDataUrl(file);
+      if (mounted.current) setPhoto(dataUrl);
+    } catch (error) {
+      console.error("Failed to read the photo:", error);
+      if (mounted.current) showToast("The photo could not be read.", "error");
+    }
+  };
+
+  const send = async (passed?: string) => {
+    const text = passed ?? input.trim();
+    if ((text === "" && photo === null) || waiting.current) return;
+    const before = history;
+    const message: ChatMessage = { id: newEntryId(), role: "user", content: text, image: photo };
+    const withQuestion = [...before, message];
+    setHistory(withQuestion);
+    setInput("");
+    setPhoto(null);
+    waiting.current = true;
+    setWaiting(true);
+    try {
+      const reply = await fetchCoachReply(withQuestion, provider);
+      // The view was left: the reply is dropped, and a closed view's binding writes nothing more.
+      if (!mounted.current) return;
+      setHistory((current) => [...current, { id: newEntryId(), role: "assistant", content: reply }]);
+    } catch (error) {
+      console.error("AI Chat Error:", error);
+      if (!mounted.current) return;
+      showToast(errorText(error), "error");
+      setHistory(before);
+      setInput(message.content);
+      setPhoto(message.image ?? null);
+    } finally {
+      waiting.current = false;
+      if (mounted.current) setWaiting(false);
+    }
+  };
+
+  return {
+    history,
+    input,
+    setInput,
+    photo,
+    attachPhoto,
+    removePhoto: () => setPhoto(null),
+    isWaiting,
+    send,
+    clearHistory: () => setHistory([]),
+  };
+}

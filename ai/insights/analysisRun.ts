@@ -1,0 +1,24 @@
+import { todayKey } from "../../core/store/dates";
+import { rootRecord } from "../../core/store/rootRecords";
+import { failureText, generateOneShot } from "../client/oneShotGeneration";
+import { createRunningFlag } from "../tips/runningFlag";
+import { INSIGHTS_INSTRUCTION } from "./insightsInstruction";
+
+// Held by the module, not the view: a reply that arrives after the view was left is
+// still stored, and reopening the view meanwhile does not start a second analysis.
+export const analysisRun = createRunningFlag();
+
+// Null when an analysis is already running.
+export function runAnalysis(summary: string, showToast: (message: string, type?: string) => void): Promise<void> | null {
+  return analysisRun.run(async () => {
+    try {
+      const insights = await generateOneShot(summary, null, INSIGHTS_INSTRUCTION);
+      rootRecord("aiInsights").set({ lastAnalysisDate: todayKey(), insights });
+      showToast("AI analysis complete!", "success");
+    } catch (failure) {
+      // The former insights and their date stay.
+      console.error("AI Generation Error:", failure);
+      showToast(failureText(failure), "error");
+    }
+  });
+}

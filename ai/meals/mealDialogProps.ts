@@ -1,0 +1,25 @@
+import type { MealEntry } from "../../core/dayLog/logData";
+import type { AiSettings } from "../../core/store/recordTypes";
+
+export type ShowToast = (message: string, type?: string) => void;
+
+// The two meal dialogs of the food log. They stay mounted while the food log is
+// shown (their meal-type choice lives that long); their steps mount only while open.
+export interface MealDialogProps {
+  isOpen: boolean;
+  onClose: () => void;
+  // The food log's add routine; it confirms with its own toast.
+  onAddMeal: (entry: MealEntry) => void;
+  // The client reads the provider itself; accepted for the callers' uniform wiring.
+  aiSettings?: AiSettings;
+  showToast: ShowToast;
+}
+
+// The steps inside an open meal dialog; the meal type belongs to the frame around them.
+export interface MealStepsProps {
+  mealType: string;
+  onMealTypeChange: (mealType: string) => void;
+  onAddMeal: MealDialogProps["onAddMeal"];
+  onClose: () => void;
+  showToast: ShowToast;
+}

@@ -1,0 +1,52 @@
+import { useEffect, useEffectEvent } from "react";
+import { todayKey } from "../../core/store/dates";
+import { useRecord } from "../../core/store/rootRecords";
+import { DEFAULT_TIP } from "../../dashboard/weather";
+import { useApiKeyStatus } from "../keys/apiKeyStore";
+import { buildTipPrompt, type TipPromptInput } from "./tipPrompt";
+import { requestAiTip, tipRequest } from "./tipRequest";
+import { tipSlot } from "./tipSlot";
+import { NO_KEY_TIP, tipStep } from "./tipStep";
+import { FETCH_FAILED, storeTip, storedTip } from "./tipStore";
+import { useRunningFlag } from "./runningFlag";
+
+export interface AiTipInput extends Omit<TipPromptInput, "now" | "locale"> {
+  // AI tips are on and the selected day is today; otherwise the rule-based tip shows.
+  isActive: boolean;
+  isHourly: boolean;
+  contextualTip: string;
+  showToast: (message: string, type?: string) => void;
+}
+
+export interface AiTip {
+  text: string;
+  isLoading: boolean;
+}
+
+// The tip card's text. Evaluated on every render: no timer drives it, so a new hour or
+// part of the day takes effect at the next change of any input.
+export function useAiTip(input: AiTipInput): AiTip {
+  const { isActive, isHourly, contextualTip } = input;
+  const [tipData] = useRecord("aiTipData");
+  const isRequestRunning = useRunningFlag(tipRequest);
+  const { isCurrentKeySet } = useApiKeyStatus();
+
+  const day = todayKey();
+  const slot = tipSlot(new Date().getHours(), isHourly);
+  const step = tipStep({ isActive, stored: storedTip(tipData, day, slot), isRequestRunning, isKeySet: isCurrentKeySet, contextualTip });
+  // While a request runs the card shows placeholders, so the text beneath them is moot.
+  const text = step.kind === "show" ? step.text : step.kind === "markNoKey" ? NO_KEY_TIP : DEFAULT_TIP;
+
+  const ask = useEffectEvent(() => {
+    const { placeName, weather, goals, meals, workouts, profileName, showToast } = input;
+    const prompt = buildTipPrompt({ now: new Date(), placeName, weather, goals, meals, workouts, profileName });
+    void requestAiTip({ day, slot, prompt, fallback: contextualTip, showToast });
+  });
+
+  useEffect(() => {
+    if (step.kind === "markNoKey") storeTip(day, slot, FETCH_FAILED);
+    else if (step.kind === "ask") ask();
+  }, [step.kind, day, slot]);
+
+  return { text, isLoading: step.kind === "keep" || step.kind === "ask" };
+}

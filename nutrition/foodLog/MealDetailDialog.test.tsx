@@ -1,0 +1,62 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { requestOneShot } from "../../ai/client/aiRequests";
+import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
+import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import type { MealEntry } from "../../core/dayLog/logData";
+import { setPlatformForTests } from "../../core/platform";
+import { MealDetailDialog } from "./MealDetailDialog";
+
+vi.mock("../../ai/client/aiRequests", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../ai/client/aiRequests")>()),
+  requestOneShot: vi.fn(),
+}));
+
+const EXPLAIN = "Ask AI to Explain This Food";
+const apple: MealEntry = { id: 1, name: "Apple (91g)", calories: 48, protein: 0.3, carbs: 12.5, fat: 0.2, mealType: "Snacks" };
+const showToast = vi.fn();
+
+async function withKey(key: string | null) {
+  const fake = await bindRecordsWith({});
+  if (key) fake.state.secrets.set("gemini", key);
+  await act(() => startApiKeyStore());
+}
+
+function show(meal: MealEntry | null) {
+  return render(<MealDetailDialog meal={meal} onClose={() => {}} showToast={showToast} />);
+}
+
+beforeEach(() => {
+  vi.mocked(requestOneShot).mockReset();
+  vi.mocked(requestOneShot).mockResolvedValue({ kind: "text", text: "Fibre and vitamin C." });
+});
+afterEach(() => {
+  cleanup();
+  setPlatformForTests(null);
+});
+
+describe("the AI explanation button", () => {
+  it("is absent without a key", async () => {
+    await withKey(null);
+    show(apple);
+    expect(screen.getByText("Calories")).toBeTruthy();
+    expect(screen.queryByRole("button", { name: EXPLAIN })).toBeNull();
+  });
+
+  it("opens the explanation of the meal, which closes with the details", async () => {
+    await withKey("test-key");
+    const view = show(apple);
+    const button = screen.getByRole("button", { name: EXPLAIN });
+    expect(button.querySelector("svg")).not.toBeNull();
+    fireEvent.click(button);
+    expect(screen.getByRole("dialog", { name: "About Apple (91g)" })).toBeTruthy();
+    await screen.findByText("Fibre and vitamin C.");
+    expect(requestOneShot).toHaveBeenCalledWith("Explain Apple (91g)", null, expect.stringContaining("characteristics of Apple (91g)."));
+
+    view.rerender(<MealDetailDialog meal={null} onClose={() => {}} showToast={showToast} />);
+    view.rerender(<MealDetailDialog meal={apple} onClose={() => {}} showToast={showToast} />);
+    expect(screen.queryByRole("dialog", { name: "About Apple (91g)" })).toBeNull();
+    expect(requestOneShot).toHaveBeenCalledTimes(1);
+  });
+});

@@ -1,0 +1,261 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { setPlatformForTests } from "../../core/platform";
+import { defaultRecord } from "../../core/store/recordKeys";
+import { rootRecord } from "../../core/store/rootRecords";
+import { ProfileSetupWizard } from "./ProfileSetupWizard";
+
+// The credential store behind the key store: a map, with a switch that makes writes fail.
+const secrets = vi.hoisted(() => ({ keys: new Map<string, string>(), failWrites: false }));
+vi.mock("../../ai/keys/apiKeyStore", () => ({
+  readApiKey: async (provider: string) => secrets.keys.get(provider) ?? "",
+  writeApiKey: vi.fn(async (provider: string, value: string) => {
+    if (secrets.failWrites) throw new Error("keyring locked");
+    if (value === "") secrets.keys.delete(provider);
+    else secrets.keys.set(provider, value);
+  }),
+}));
+const { writeApiKey } = await import("../../ai/keys/apiKeyStore");
+
+const HEADINGS = [
+  "Welcome to Fenruda!", "The Basics", "Your Stats", "Your Lifestyle", "Fitness Habits", "Primary Goal",
+  "App Personalization", "AI & API Setup", "Review Your Profile",
+];
+
+let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
+const setView = vi.fn<(viewKey: string) => void>();
+const showToast = vi.fn<(message: string, type?: string) => void>();
+
+const flush = () =>
+  act(async () => {
+    for (let i = 0; i < 10; i++) await Promise.resolve();
+  });
+
+async function open(records: Record<string, unknown> = {}) {
+  fake = await bindRecordsWith(records);
+  render(
+    <ProfileSetupWizard
+      viewKey="detailed_profile_setup"
+      currentDate="2025-01-01"
+      setView={setView}
+      setCurrentDate={() => {}}
+      showToast={showToast}
+      workoutDuration={30}
+      setWorkoutDuration={() => {}}
+    />,
+  );
+  await flush();
+}
+
+const button = (name: string) => screen.getByRole("button", { name });
+const press = (name: string) => fireEvent.click(button(name));
+const next = (times = 1) => {
+  for (let i = 0; i < times; i++) press("Next");
+};
+const stepHeading = () => screen.getAllByRole("heading", { level: 2 })[0].textContent;
+const progress = () => screen.getByRole("progressbar", { name: "Setup progress" });
+const type = (label: string, value: string) => fireEvent.change(screen.getByLabelText(label), { target: { value } });
+const choose = (group: string, option: string | RegExp) =>
+  fireEvent.click(within(screen.getByRole("group", { name: group })).getByRole("button", { name: option }));
+const slide = (name: string, value: string) => fireEvent.change(screen.getByRole("slider", { name }), { target: { value } });
+const keyField = () => screen.getByLabelText("API Key (Optional)") as HTMLInputElement;
+const provider = (value: string) => fireEvent.change(screen.getByRole("combobox", { name: "AI Provider" }), { target: { value } });
+
+async function saveProfile() {
+  press("Save Profile");
+  await flush();
+}
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ["Date"] });
+  vi.setSystemTime(new Date(2025, 0, 1, 9, 0));
+  secrets.keys.clear();
+  secrets.failWrites = false;
+  vi.mocked(writeApiKey).mockClear();
+  setView.mockClear();
+  showToast.mockClear();
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+  setPlatformForTests(null);
+});
+
+describe("ProfileSetupWizard", () => {
+  it("walks the nine steps forward and back, with the progress and buttons of each", async () => {
+    await open();
+    expect(button("Back").hasAttribute("disabled")).toBe(true);
+    const seen: Array<[string | null, string | null]> = [];
+    for (let step = 1; step <= 9; step++) {
+      seen.push([stepHeading(), progress().getAttribute("aria-valuenow")]);
+      expect((progress().firstElementChild as HTMLElement).style.width).toBe(`${(step / 9) * 100}%`);
+      if (step < 9) next();
+    }
+    expect(seen).toEqual(HEADINGS.map((heading, i) => [heading, String(i + 1)]));
+    expect(screen.queryByRole("button", { name: "Next" })).toBeNull();
+    expect(button("Back").hasAttribute("disabled")).toBe(false);
+    press("Back");
+    expect(stepHeading()).toBe("AI & API Setup");
+    expect(button("Next")).toBeTruthy();
+    expect(rootRecord("profile").get()).toEqual(defaultRecord("profile"));
+  });
+
+  it("saves every step's answers, the switches and the typed key", async () => {
+    const settings = defaultRecord("appSettings");
+    settings.reminders.lunch = { enabled: true, time: "12:30" };
+    const stored = { ...defaultRecord("profile"), profilePicture: "data:image/png;base64,AA" };
+    await open({ profile: stored, appSettings: settings });
+
+    next();
+    expect((screen.getByLabelText("Full Name") as HTMLInputElement).value).toBe("User");
+    type("Full Name", "Ann <Lee>");
+    type("Birth Date", "2024-12-31");
+    type("Gender", "other");
+    next();
+    type("Height (cm)", "168");
+    type("Body Fat % (Optional)", "");
+    next();
+    choose("How active are you on a typical day?", /^Very Active/);
+    slide("Average hours of sleep per night?", "6.5");
+    expect(screen.getByText("6.5 hrs")).toBeTruthy();
+    choose("General stress level?", "High");
+    next();
+    choose("What is your fitness experience level?", "Advanced");
+    choose("What types of workouts do you enjoy? (Select all that apply)", "HIIT (~450 kcal)");
+    choose("What types of workouts do you enjoy? (Select all that apply)", "Strength Training (~260 kcal)");
+    choose("What types of workouts do you enjoy? (Select all that apply)", "HIIT (~450 kcal)");
+    slide("How many days per week do you plan to work out?", "0");
+    expect(screen.getByText("0 days")).toBeTruthy();
+    next();
+    choose("Primary Goal", "Gain weight");
+    choose("Dietary Needs", "Gluten-free");
+    choose("Allergies", "Tree Nuts");
+    choose("Health Conditions", "High blood pressure");
+    next();
+    expect(screen.getByRole("switch", { name: "Meal Reminders" }).getAttribute("aria-checked")).toBe("false");
+    fireEvent.click(screen.getByRole("switch", { name: "Meal Reminders" }));
+    fireEvent.click(screen.getByRole("switch", { name: "Water Reminders" }));
+    next();
+    fireEvent.click(screen.getByRole("switch", { name: "AI-Powered Daily Tips" }));
+    provider("chatgpt");
+    fireEvent.change(keyField(), { target: { value: "sk-typed" } });
+    next();
+
+    const lines = within(screen.getByRole("list", { name: "Profile summary" })).getAllByRole("listitem").map((li) => li.textContent);
+    expect(lines).toEqual(expect.arrayContaining(["Name: Ann <Lee>", "Age: 1", "Gender: Other", "Body Fat: N/A%", "Workout Types: Strength training"]));
+    expect(rootRecord("profile").get()).toEqual(stored);
+
+    await saveProfile();
+    expect(rootRecord("profile").get()).toEqual({
+      ...stored,
+      name: "Ann &lt;Lee&gt;",
+      age: 1,
+      birthDate: "2024-12-31",
+      gender: "other",
+      height: "168",
+      bodyFat: "",
+      activityLevel: "1.725",
+      sleepHours: 6.5,
+      stressLevel: "high",
+      fitnessLevel: "advanced",
+      workoutTypes: ["strength_training"],
+      workoutDays: 0,
+      weightGoal: "gain",
+      dietaryRestrictions: ["gluten-free"],
+      allergies: ["Tree Nuts"],
+      healthConditions: ["high blood pressure"],
+      hasCompletedOnboarding: true,
+    });
+    const { reminders } = rootRecord("appSettings").get();
+    expect([reminders.breakfast, reminders.lunch, reminders.dinner, reminders.water].map((r) => (r as { enabled: boolean }).enabled)).toEqual([
+      true, false, true, false,
+    ]);
+    expect(reminders.lunch).toEqual({ enabled: false, time: "12:30" });
+    expect(rootRecord("aiSettings").get()).toEqual({ ...defaultRecord("aiSettings"), provider: "chatgpt", isAiTipsEnabled: true });
+    expect(Object.fromEntries(secrets.keys)).toEqual({ chatgpt: "sk-typed" });
+    expect(showToast).toHaveBeenCalledWith("Detailed profile saved successfully!", "success");
+    expect(setView).toHaveBeenCalledWith("profile");
+  });
+
+  it("shows each provider's own key and keeps both when saved", async () => {
+    secrets.keys.set("gemini", "g-stored");
+    await open();
+    next(7);
+    expect(keyField().value).toBe("g-stored");
+    expect(keyField().type).toBe("password");
+    provider("chatgpt");
+    expect(keyField().value).toBe("");
+    fireEvent.change(keyField(), { target: { value: "c-typed" } });
+    provider("gemini");
+    expect(keyField().value).toBe("g-stored");
+    fireEvent.change(keyField(), { target: { value: "g-typed" } });
+    provider("chatgpt");
+    expect(keyField().value).toBe("c-typed");
+    provider("gemini");
+    next();
+    await saveProfile();
+    expect(Object.fromEntries(secrets.keys)).toEqual({ gemini: "g-typed", chatgpt: "c-typed" });
+    expect(rootRecord("aiSettings").get().provider).toBe("gemini");
+    expect(JSON.stringify(fake.state.writes)).not.toMatch(/typed|stored/);
+  });
+
+  it("writes no key that was left as it was, so saving works without a credential store", async () => {
+    secrets.keys.set("gemini", "g-stored");
+    secrets.failWrites = true;
+    await open();
+    next(7);
+    fireEvent.change(keyField(), { target: { value: "g-stored" } });
+    next();
+    await saveProfile();
+    expect(writeApiKey).not.toHaveBeenCalled();
+    expect(setView).toHaveBeenCalledWith("profile");
+    expect(secrets.keys.get("gemini")).toBe("g-stored");
+  });
+
+  it("stays open and stores nothing when the credential store refuses a key", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await open();
+    next(7);
+    secrets.failWrites = true;
+    fireEvent.change(keyField(), { target: { value: "new-key" } });
+    fireEvent.click(screen.getByRole("switch", { name: "AI-Powered Daily Tips" }));
+    next();
+    await saveProfile();
+    expect(showToast).toHaveBeenCalledWith("Failed to save API keys.", "error");
+    expect(setView).not.toHaveBeenCalled();
+    expect(rootRecord("profile").get()).toEqual(defaultRecord("profile"));
+    expect(rootRecord("aiSettings").get()).toEqual(defaultRecord("aiSettings"));
+    expect(stepHeading()).toBe("Review Your Profile");
+    expect(button("Save Profile").hasAttribute("disabled")).toBe(false);
+  });
+
+  it.each([
+    ["gemini", "https://aistudio.google.com/app/apikey"],
+    ["chatgpt", "https://platform.openai.com/api-keys"],
+  ])("opens the %s key page in the system browser", async (chosen, page) => {
+    await open();
+    const openExternal = vi.spyOn(fake.platform, "openExternal");
+    next(7);
+    provider(chosen);
+    press("Get Key");
+    await flush();
+    expect(openExternal).toHaveBeenCalledWith(page);
+  });
+
+  it("'I'll do this later' only marks the profile as done and drops every draft", async () => {
+    await open();
+    next();
+    type("Full Name", "Dropped");
+    next(5);
+    fireEvent.click(screen.getByRole("switch", { name: "Water Reminders" }));
+    press("I'll do this later");
+    expect(rootRecord("profile").get()).toEqual({ ...defaultRecord("profile"), hasCompletedOnboarding: true });
+    expect(rootRecord("appSettings").get()).toEqual(defaultRecord("appSettings"));
+    expect(writeApiKey).not.toHaveBeenCalled();
+    expect(setView).toHaveBeenCalledWith("dashboard");
+    expect(showToast).toHaveBeenCalledWith("You can complete your profile later from the Settings page.", "success");
+  });
+});
