@@ -49,6 +49,8 @@ describe("deleting the account", () => {
     app = await FenrudaApp.launch(profile);
     const { session } = app;
     await session.waitFor(`return !document.body.innerText.includes("Loading Fenruda...")`, "the main layout");
+    // A fresh store opens the profile setup over the whole window; leave it for later.
+    await session.click(await findOne(`//button[normalize-space()="I'll do this later"]`));
 
     // Written behind the running app, as an earlier start with a password would have left them.
     expect((await app.bridge("store.set", { key: "passwordLock", value: encode({ enabled: true, hash: "kept-digest" }) })).error).toBeUndefined();

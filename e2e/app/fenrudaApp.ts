@@ -13,19 +13,34 @@ export class FenrudaApp {
   private constructor(
     private readonly driver: ChildProcess,
     readonly session: WebDriverSession,
+    private readonly log: { text: string },
   ) {}
 
   static async launch(profile: TestProfile): Promise<FenrudaApp> {
     const port = await freePort();
-    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: ["ignore", "inherit", "inherit"] });
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: ["ignore", "pipe", "pipe"] });
+    // The app inherits the driver's output; keep it for the tests and still show it.
+    const log = { text: "" };
+    const keep = (shown: NodeJS.WriteStream) => (chunk: Buffer) => {
+      log.text += chunk.toString("utf8");
+      shown.write(chunk);
+    };
+    driver.stdout!.on("data", keep(process.stdout));
+    driver.stderr!.on("data", keep(process.stderr));
     const base = `http://127.0.0.1:${port}`;
     await waitForDriver(base);
     const session = await WebDriverSession.create(base, {
       "webkitgtk:browserOptions": { binary: APP_BINARY, args: ["--automation"] },
     });
-    const app = new FenrudaApp(driver, session);
+    const app = new FenrudaApp(driver, session, log);
     await session.waitFor("return document.getElementById('root')?.childElementCount > 0", "the shell to mount", 20_000);
     return app;
+  }
+
+  // Everything the app and its driver wrote to stdout and stderr so far, page console
+  // messages included.
+  output(): string {
+    return this.log.text;
   }
 
   pid(): number | null {

@@ -39,6 +39,8 @@ describe("application lock in the real window", () => {
     app = await FenrudaApp.launch(profile);
     const hash = await createPasswordDigest("osprey-7", passwordPepper);
     expect((await app.bridge("store.set", { key: "passwordLock", value: encode({ enabled: true, hash }) })).error).toBeUndefined();
+    // Past the profile setup, so the unlocked start shows the main layout.
+    expect((await app.bridge("store.set", { key: "profile", value: encode({ name: "Ada", age: 36, hasCompletedOnboarding: true }) })).error).toBeUndefined();
     await app.close();
 
     app = await FenrudaApp.launch(profile);

@@ -1,11 +1,7 @@
-import { createServer, type IncomingHttpHeaders, type Server } from "node:http";
+import { createServer, type Server } from "node:http";
+import { seenRequest, type SeenRequest } from "./seenRequest";
 
-export interface SeenRequest {
-  method: string;
-  // The path exactly as sent, before any decoding.
-  rawPath: string;
-  headers: IncomingHttpHeaders;
-}
+export type { SeenRequest };
 
 // Products by code; any other code answers like Open Food Facts does for an unknown one.
 export const FAKE_PRODUCTS: Record<string, object> = {
@@ -34,7 +30,7 @@ export class FakeOpenFoodFacts {
         response.writeHead(204, cors).end();
         return;
       }
-      fake!.requests.push({ method: request.method ?? "", rawPath: request.url ?? "", headers: request.headers });
+      fake!.requests.push(seenRequest(request));
       const match = /^\/api\/v0\/product\/([^/]*)\.json$/.exec(request.url ?? "");
       if (match && decodeURIComponent(match[1]) === FAILING_CODE) {
         response.writeHead(500, { ...cors, "Content-Type": "text/plain" }).end("overloaded");
