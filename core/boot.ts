@@ -4,6 +4,8 @@ import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
 import { flushPendingWrites } from "./store/writeScheduler";
 
+const KEY_STATUS_WAIT_MS = 2_000;
+
 export interface BootResult {
   platform: Platform;
   // Set when the durable store could not be read and was kept aside under this name.
@@ -22,7 +24,9 @@ export async function boot(): Promise<BootResult> {
     flushPendingWrites();
     await platform.flush();
   };
-  // Before any view asks whether a key is set; never rejects.
-  await startApiKeyStore();
+  // Before any view asks whether a key is set; never rejects. A credential store that
+  // is waiting on an unlock prompt must not hold the window back: after a short wait
+  // the shell starts and the key status follows when the store answers.
+  await Promise.race([startApiKeyStore(), new Promise((resolve) => setTimeout(resolve, KEY_STATUS_WAIT_MS))]);
   return { platform, recoveredFile };
 }

@@ -45,6 +45,23 @@ describe("Modal", () => {
     expect(onClose).not.toHaveBeenCalled();
   });
 
+  it("closes only the window opened last on Escape, then the one beneath it", () => {
+    const closeOuter = vi.fn();
+    const closeInner = vi.fn();
+    const nested = (innerOpen: boolean) => (
+      <Modal isOpen onClose={closeOuter} title="Details">
+        <Modal isOpen={innerOpen} onClose={closeInner} title="Explanation" />
+      </Modal>
+    );
+    const { rerender } = render(nested(false));
+    rerender(nested(true));
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect([closeOuter.mock.calls.length, closeInner.mock.calls.length]).toEqual([0, 1]);
+    rerender(nested(false));
+    fireEvent.keyDown(document, { key: "Escape" });
+    expect([closeOuter.mock.calls.length, closeInner.mock.calls.length]).toEqual([1, 1]);
+  });
+
   it.each<[ModalSize | undefined, string]>([
     [undefined, "max-w-md"],
     ["sm", "max-w-sm"],
