@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "commands/commands.hpp"
+#include "fake_http_client.hpp"
 #include "http/http_policy.hpp"
 #include "permissions/permission_policy.hpp"
 
@@ -79,16 +78,16 @@ TEST(HttpPolicy, RejectsMalformedArguments) {
   for (const char* args : cases) EXPECT_TRUE(std::holds_alternative<std::string>(request_from_args(Json::parse(args)))) << args;
 }
 
-// Keeps requests until the test answers them, as a transport on an event loop would.
-class FakeClient final : public HttpClient {
+// A credential store that is never reached: these requests carry no key.
+class UnusedSecrets final : public secrets::SecretStore {
  public:
-  void send(Request request, Done done) override { pending.emplace_back(std::move(request), std::move(done)); }
-  std::deque<std::pair<Request, Done>> pending;
+  void read(secrets::Provider, secrets::ReadDone) override { ADD_FAILURE() << "the credential store was asked"; }
+  void write(secrets::Provider, std::string, secrets::WriteDone) override { ADD_FAILURE() << "the credential store was asked"; }
 };
 
 class HttpCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override { commands::add_http_commands(dispatcher, client); }
+  void SetUp() override { commands::add_http_commands(dispatcher, client, {records, secrets}); }
 
   void send(Json args) {
     const Json request = {{"id", ++next_id}, {"cmd", "http.request"}, {"args", std::move(args)}};
@@ -96,7 +95,9 @@ class HttpCommandTest : public ::testing::Test {
                         [this](std::string reply) { replies.push_back(Json::parse(reply)); });
   }
 
-  FakeClient client;
+  testing::FakeHttpClient client;
+  commands::StoreSlot records;
+  UnusedSecrets secrets;
   bridge::Dispatcher dispatcher{"fenruda://app"};
   std::vector<Json> replies;
   int next_id = 0;

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "commands/commands.hpp"
+#include "fake_secret_store.hpp"
+#include "temp_dir.hpp"
+
 namespace fenruda::platform::soup {
 namespace {
 
@@ -37,16 +41,29 @@ void serve(SoupServer* /*server*/, SoupServerMessage* message, const char* path,
                      std::string(body->data != nullptr ? body->data : "", static_cast<size_t>(body->length)));
   }
   if (route == "/missing") return reply(message, 404, "{\"status\":0}");
-  const std::pair<const char*, std::pair<guint, const char*>> redirects[] = {
+  if (route == "/key") {
+    auto* request_headers = soup_server_message_get_request_headers(message);
+    const char* gemini = soup_message_headers_get_list(request_headers, "x-goog-api-key");
+    const char* openai = soup_message_headers_get_list(request_headers, "Authorization");
+    return reply(message, 200, std::string(gemini != nullptr ? gemini : "-") + " " + (openai != nullptr ? openai : "-"));
+  }
+  // Redirects to the same server under the name "localhost": another origin.
+  const std::string localhost = "http://localhost:" + std::to_string(g_uri_get_port(soup_server_message_get_uri(message)));
+  const std::string loopback = "http://127.0.0.1:" + std::to_string(g_uri_get_port(soup_server_message_get_uri(message)));
+  const std::pair<const char*, std::pair<guint, std::string>> redirects[] = {
       {"/to-text", {302, "/text"}},
       {"/see-other", {303, "/echo"}},
       {"/keep-method", {307, "/echo"}},
       {"/away", {302, "http://example.com/"}},
       {"/loop", {302, "/loop"}},
+      {"/to-key", {307, "/key"}},
+      {"/to-localhost-key", {307, localhost + "/key"}},
+      {"/to-localhost-and-back", {307, localhost + "/back-to-key"}},
+      {"/back-to-key", {307, loopback + "/key"}},
   };
   for (const auto& [from, to] : redirects) {
     if (route == from) {
-      soup_message_headers_replace(headers, "Location", to.second);
+      soup_message_headers_replace(headers, "Location", to.second.c_str());
       return reply(message, to.first, "");
     }
   }
@@ -66,12 +83,15 @@ class SoupHttpClientTest : public ::testing::Test {
   }
   void TearDown() override { g_object_unref(server); }
 
-  // Sends and runs the default main context until the answer arrives.
   Outcome fetch(std::string method, const std::string& path, std::string body = {}, bool has_body = false) {
+    return fetch(Request{std::move(method), path.starts_with("http") ? path : base + path,
+                         {{"User-Agent", "Fenruda/test"}}, std::move(body), has_body, std::nullopt});
+  }
+
+  // Sends and runs the default main context until the answer arrives.
+  Outcome fetch(Request request) {
     std::optional<Outcome> outcome;
     bool answered_at_once = true;
-    Request request{std::move(method), path.starts_with("http") ? path : base + path, {{"User-Agent", "Fenruda/test"}},
-                    std::move(body), has_body};
     client.send(std::move(request), [&](Outcome result) { outcome = std::move(result); });
     answered_at_once = outcome.has_value();
     const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
@@ -121,6 +141,30 @@ TEST_F(SoupHttpClientTest, FollowsRedirectsOnlyToAllowedTargets) {
   EXPECT_EQ(std::get<Failure>(loop).kind, Failure::Kind::network);
 }
 
+TEST_F(SoupHttpClientTest, ABoundHeaderNeverLeavesItsOrigin) {
+  const std::string localhost = "http://localhost:" + base.substr(base.rfind(':') + 1);
+  struct Case {
+    std::string url;
+    std::string origin;
+    const char* received;
+  };
+  const Case cases[] = {
+      {base + "/key", base, "K -"},
+      {base + "/to-key", base, "K -"},
+      {base + "/to-localhost-key", base, "- -"},
+      {base + "/to-localhost-and-back", base, "- -"},  // once dropped, it stays dropped
+      {base + "/key", localhost, "- -"},
+      {localhost + "/key", localhost, "K -"},
+  };
+  for (const auto& [url, origin, received] : cases) {
+    const auto outcome = fetch(Request{"GET", url, {}, {}, false, http::OriginBoundHeader{"x-goog-api-key", "K", origin}});
+    EXPECT_EQ(response(outcome).body, received) << url << " bound to " << origin;
+  }
+  const auto replaced = fetch(Request{"GET", base + "/key", {{"Authorization", "Bearer page"}}, {}, false,
+                                      http::OriginBoundHeader{"Authorization", "Bearer K", base}});
+  EXPECT_EQ(response(replaced).body, "- Bearer K") << "the bound header replaces one of the same name";
+}
+
 TEST_F(SoupHttpClientTest, ReportsRefusedTargetsAndDeadPortsLater) {
   const auto refused = fetch("GET", "http://example.com/");
   ASSERT_TRUE(std::holds_alternative<Failure>(refused));
@@ -130,6 +174,52 @@ TEST_F(SoupHttpClientTest, ReportsRefusedTargetsAndDeadPortsLater) {
   const auto dead = fetch("GET", "/text");
   ASSERT_TRUE(std::holds_alternative<Failure>(dead));
   EXPECT_EQ(std::get<Failure>(dead).kind, Failure::Kind::network);
+}
+
+// http.request from the bridge through the real transport, with keys from a
+// fake credential store and the endpoints record pointing at the loopback server.
+class KeyedRequestTest : public SoupHttpClientTest {
+ protected:
+  void SetUp() override {
+    SoupHttpClientTest::SetUp();
+    auto opened = store::RecordStore::open(temp.path() / "fenruda.db");
+    ASSERT_TRUE(opened.ok());
+    records.store = std::make_unique<store::RecordStore>(std::move(opened).value());
+    const bridge::Json endpoints = {{"gemini", {{"baseUrl", base + "/v1beta"}}}, {"chatgpt", {{"baseUrl", base}}}};
+    ASSERT_TRUE(records.store->set("aiEndpoints", endpoints.dump()).ok());
+    secrets.keys = {{secrets::Provider::gemini, "AIza-1"}, {secrets::Provider::chatgpt, "sk-1"}};
+    commands::add_http_commands(dispatcher, client, {records, secrets});
+  }
+
+  // The body the server answered with, or the error type.
+  std::string request(const std::string& url, const char* provider) {
+    const bridge::Json args = {{"method", "GET"}, {"url", url}, {"withKeyOf", provider}};
+    std::optional<bridge::Json> reply;
+    dispatcher.dispatch(bridge::Json{{"id", 1}, {"cmd", "http.request"}, {"args", args}}.dump(), "fenruda://app/index.html",
+                        [&](std::string text) { reply = bridge::Json::parse(text); });
+    secrets.settle();
+    const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    while (!reply && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    if (!reply) return "no reply";
+    return reply->contains("ok") ? (*reply)["ok"]["body"].get<std::string>() : (*reply)["error"]["type"].get<std::string>();
+  }
+
+  fenruda::testing::TempDir temp;
+  commands::StoreSlot records;
+  fenruda::testing::FakeSecretStore secrets;
+  bridge::Dispatcher dispatcher{"fenruda://app"};
+};
+
+TEST_F(KeyedRequestTest, TheKeyReachesOnlyTheConfiguredOrigin) {
+  const std::string localhost = "http://localhost:" + base.substr(base.rfind(':') + 1);
+  EXPECT_EQ(request(base + "/key", "gemini"), "AIza-1 -");
+  EXPECT_EQ(request(base + "/key", "chatgpt"), "- Bearer sk-1");
+  EXPECT_EQ(request(base + "/to-key", "gemini"), "AIza-1 -");
+  EXPECT_EQ(request(localhost + "/key", "gemini"), "- -");
+  EXPECT_EQ(request(base + "/to-localhost-key", "gemini"), "- -");
+  EXPECT_EQ(request(base + "/to-localhost-and-back", "chatgpt"), "- -");
+  secrets.failure = Error{ErrorCode::unavailable, "no Secret Service"};
+  EXPECT_EQ(request(base + "/key", "gemini"), "- -") << "without a credential store the request goes bare";
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ TEST_F(StoreTest, SetOverwriteRemoveClear) {
   EXPECT_FALSE(store.recovered_file().has_value());
 }
 
+TEST_F(StoreTest, GetReadsOneRecord) {
+  auto store = open_ok(file);
+  ASSERT_TRUE(store.set("aiEndpoints", "e30=").ok());
+  ASSERT_TRUE(store.set("empty", "").ok());
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"aiEndpoints", "e30="}, {"empty", ""}, {"aiendpoints", std::nullopt}, {"missing", std::nullopt}};
+  for (const auto& [key, value] : cases) {
+    const auto found = store.get(key);
+    ASSERT_TRUE(found.ok()) << key;
+    EXPECT_EQ(found.value(), value) << key;
+  }
+}
+
 TEST_F(StoreTest, ReopeningKeepsTheData) {
   {
     auto store = open_ok(file);

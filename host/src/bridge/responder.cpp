@@ -20,6 +20,7 @@ std::string_view to_string(ErrorType type) {
     case ErrorType::refused: return "refused";
     case ErrorType::store: return "store";
     case ErrorType::network: return "network";
+    case ErrorType::unavailable: return "unavailable";
     case ErrorType::internal: return "internal";
   }
   return "internal";

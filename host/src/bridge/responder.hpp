@@ -11,7 +11,7 @@ namespace fenruda::bridge {
 
 using Json = nlohmann::json;
 
-enum class ErrorType { bad_request, unknown_command, refused, store, network, internal };
+enum class ErrorType { bad_request, unknown_command, refused, store, network, unavailable, internal };
 
 std::string_view to_string(ErrorType type);
 

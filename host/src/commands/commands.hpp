@@ -7,6 +7,7 @@
 #include "bridge/dispatcher.hpp"
 #include "http/http_client.hpp"
 #include "notify/notification.hpp"
+#include "secrets/secret_store.hpp"
 #include "store/record_store.hpp"
 
 namespace fenruda::commands {
@@ -23,8 +24,17 @@ using OpenUrl = std::function<void(const std::string& url)>;
 void add_greet(bridge::Dispatcher& dispatcher);
 void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot);
 void add_link_commands(bridge::Dispatcher& dispatcher, OpenUrl open_url);
-// `client` must outlive the dispatcher.
-void add_http_commands(bridge::Dispatcher& dispatcher, http::HttpClient& client);
+// What http.request reads to attach a provider's key: the `aiEndpoints`
+// record and the credential store.
+struct KeySource {
+  StoreSlot& records;
+  secrets::SecretStore& secrets;
+};
+
+// `client` and everything in `keys` must outlive the dispatcher.
+void add_http_commands(bridge::Dispatcher& dispatcher, http::HttpClient& client, KeySource keys);
+// `secrets` must outlive the dispatcher.
+void add_secret_commands(bridge::Dispatcher& dispatcher, secrets::SecretStore& secrets);
 void add_notify_commands(bridge::Dispatcher& dispatcher, notify::Show show);
 
 }  // namespace fenruda::commands

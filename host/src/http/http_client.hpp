@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -9,12 +10,22 @@
 
 namespace fenruda::http {
 
+// A header only one origin may receive, such as an API key. It goes with the
+// first hop and with redirects while they stay on `origin`; from the first hop
+// elsewhere on it is left off for good.
+struct OriginBoundHeader {
+  std::string name;
+  std::string value;
+  std::string origin;  // as web_origin() writes it
+};
+
 struct Request {
   std::string method;
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   bool has_body = false;
+  std::optional<OriginBoundHeader> bound_header;
 };
 
 struct Response {

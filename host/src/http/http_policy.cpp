@@ -25,14 +25,10 @@ bool is_header_name(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, is_token_char);
 }
 
-// CR, LF or NUL in a value would let a caller write headers of its own.
-bool is_header_value(std::string_view value) {
-  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 struct Target {
   std::string scheme;
   std::string host;
+  std::string port;  // as written, digits only; empty when absent
 };
 
 // Scheme and host the way an RFC 3986 parser reads them; nothing for text
@@ -59,15 +55,24 @@ std::optional<Target> target_of(std::string_view url) {
     host = authority.substr(0, colon);
     after_host = colon == std::string_view::npos ? std::string_view{} : authority.substr(colon);
   }
+  std::string_view port;
   if (!after_host.empty()) {
-    const auto port = after_host.substr(1);
+    port = after_host.substr(1);
     if (after_host.front() != ':' || port.size() > 5 ||
         !std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c) != 0; })) {
       return std::nullopt;
     }
   }
   if (host.empty()) return std::nullopt;
-  return Target{*scheme, lower(host)};
+  return Target{*scheme, lower(host), std::string(port)};
+}
+
+bool is_plain_host_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
+}
+
+bool is_ipv6_char(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
 }
 
 }  // namespace
@@ -87,6 +92,24 @@ std::optional<std::string> refusal(std::string_view url) {
     return "only https, or http on 127.0.0.1 and localhost, may be requested";
   }
   return std::nullopt;
+}
+
+bool is_header_value(std::string_view value) {
+  return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+std::optional<std::string> web_origin(std::string_view url) {
+  auto target = target_of(url);
+  if (!target || (target->scheme != "https" && target->scheme != "http")) return std::nullopt;
+  const bool ipv6 = target->host.find(':') != std::string::npos;
+  if (!std::ranges::all_of(target->host, ipv6 ? is_ipv6_char : is_plain_host_char)) return std::nullopt;
+  std::string origin = target->scheme;
+  origin.append("://").append(ipv6 ? "[" : "").append(target->host).append(ipv6 ? "]" : "");
+  if (target->port.empty()) return origin;
+  const int port = std::stoi(target->port);
+  if (port > 65535) return std::nullopt;
+  if (port != (target->scheme == "https" ? 443 : 80)) origin.append(":").append(std::to_string(port));
+  return origin;
 }
 
 std::variant<Request, std::string> request_from_args(const bridge::Json& args) {

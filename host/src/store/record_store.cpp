@@ -80,6 +80,7 @@ Result<void> RecordStore::prepare_statements() {
   };
   const Slot slots[] = {
       {&select_all_, "SELECT key, value FROM records ORDER BY key"},
+      {&select_one_, "SELECT value FROM records WHERE key = ?1"},
       {&upsert_,
        "INSERT INTO records(key, value) VALUES(?1, ?2) "
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
@@ -103,6 +104,16 @@ Result<Entries> RecordStore::load_all() {
   }
   if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "load: " + sqlite_message(db_.get())};
   return entries;
+}
+
+Result<std::optional<std::string>> RecordStore::get(std::string_view key) {
+  const StatementScope scope(select_one_.get());
+  if (bind(select_one_.get(), 1, key) != SQLITE_OK)
+    return Error{ErrorCode::invalid, "get: " + sqlite_message(db_.get())};
+  const int rc = sqlite3_step(select_one_.get());
+  if (rc == SQLITE_ROW) return std::optional<std::string>(column_text(select_one_.get(), 0));
+  if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "get: " + sqlite_message(db_.get())};
+  return std::optional<std::string>();
 }
 
 // A single statement in autocommit mode is one transaction; with WAL and

@@ -26,6 +26,8 @@ class RecordStore {
   static Result<RecordStore> open(const std::filesystem::path& file, std::time_t now = std::time(nullptr));
 
   Result<Entries> load_all();
+  // The value under `key`, or nothing when there is none.
+  Result<std::optional<std::string>> get(std::string_view key);
   Result<void> set(std::string_view key, std::string_view value);
   Result<void> remove(std::string_view key);
   Result<void> clear();
@@ -40,6 +42,7 @@ class RecordStore {
 
   DbHandle db_;
   Statement select_all_;
+  Statement select_one_;
   Statement upsert_;
   Statement delete_one_;
   Statement delete_all_;

@@ -1,6 +1,8 @@
 #include "platform/soup/soup_http_client.hpp"
 
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "http/http_policy.hpp"
@@ -56,12 +58,31 @@ std::variant<UriPtr, http::Failure> checked_uri(GUri* base, const std::string& u
   return uri;
 }
 
+// The origin libsoup will connect to for `uri`, written as web_origin() writes it.
+std::optional<std::string> origin_of(GUri* uri) {
+  const char* host = g_uri_get_host(uri);
+  if (host == nullptr) return std::nullopt;
+  const bool ipv6 = std::strchr(host, ':') != nullptr;
+  std::string url = g_uri_get_scheme(uri);
+  url.append("://").append(ipv6 ? "[" : "").append(host).append(ipv6 ? "]" : "");
+  if (const int port = g_uri_get_port(uri); port > 0) url.append(":").append(std::to_string(port));
+  return http::web_origin(url.append("/"));
+}
+
+// A hop off the bound header's origin loses it, for the rest of the exchange too.
+void drop_bound_header_unless_on(GUri* uri, http::Request& request) {
+  if (request.bound_header && origin_of(uri) != request.bound_header->origin) request.bound_header.reset();
+}
+
 GObjectPtr<SoupMessage> make_message(const std::string& method, GUri* uri, const http::Request& request,
                                      bool with_body) {
   GObjectPtr<SoupMessage> message(soup_message_new_from_uri(method.c_str(), uri));
   soup_message_add_flags(message.get(), SOUP_MESSAGE_NO_REDIRECT);
   auto* headers = soup_message_get_request_headers(message.get());
   for (const auto& [name, value] : request.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+  if (const auto& bound = request.bound_header) {
+    soup_message_headers_replace(headers, bound->name.c_str(), bound->value.c_str());
+  }
   if (with_body && request.has_body) {
     g_autoptr(GBytes) body = g_bytes_new(request.body.data(), request.body.size());
     soup_message_set_request_body_from_bytes(message.get(), nullptr, body);
@@ -103,6 +124,7 @@ void on_done(GObject* source, GAsyncResult* result, gpointer data) {
     // As browsers do: 303, and 301/302 after a POST, continue as a GET without a body.
     const bool as_get = status == 303 || ((status == 301 || status == 302) && exchange->request.method == "POST");
     const std::string method = as_get ? "GET" : exchange->request.method;
+    drop_bound_header_unless_on(std::get<UriPtr>(next).get(), exchange->request);
     exchange->message = make_message(method, std::get<UriPtr>(next).get(), exchange->request, !as_get);
     return start(std::move(exchange));
   }
@@ -141,6 +163,7 @@ void SoupHttpClient::send(http::Request request, http::Done done) {
   }
   auto exchange = std::make_unique<Exchange>();
   exchange->session = gtk::retain(session_.get());
+  drop_bound_header_unless_on(std::get<UriPtr>(target).get(), request);
   exchange->message = make_message(request.method, std::get<UriPtr>(target).get(), request, true);
   exchange->request = std::move(request);
   exchange->done = std::move(done);
