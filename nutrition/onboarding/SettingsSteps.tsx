@@ -1,12 +1,11 @@
-import { useId } from "react";
-import { ExternalLink } from "lucide-react";
-import { platform, type KeyProvider } from "../../core/platform";
-import { useRecord } from "../../core/store/rootRecords";
+import { providerOf } from "../../ai/client/aiRequests";
+import { ApiKeyField } from "../../ai/settings/ApiKeyField";
+import { PROVIDER_CHOICES } from "../../ai/settings/aiSettingsDraft";
+import type { KeyProvider } from "../../core/platform";
 import type { AiSettings, AppSettings } from "../../core/store/recordTypes";
 import { inputClass } from "../profilePages/formParts";
 import { areMealRemindersOn, flipMealReminders, flipWaterReminder, isWaterReminderOn } from "./reminderSwitches";
 import { StepHeading, SwitchRow } from "./wizardParts";
-import { aiProviders } from "./wizardChoices";
 
 export interface PersonalizationStepProps {
   settings: AppSettings;
@@ -43,14 +42,7 @@ export interface AiSetupStepProps {
 }
 
 export function AiSetupStep({ settings, setSettings, keyOf, setKey }: AiSetupStepProps) {
-  const [endpoints] = useRecord("aiEndpoints");
-  const keyFieldId = useId();
-  const provider: KeyProvider = settings.provider === "chatgpt" ? "chatgpt" : "gemini";
-  // Started inside the chain so a damaged endpoints record is logged rather than thrown at the click.
-  const openKeyPage = () =>
-    void Promise.resolve()
-      .then(() => platform().openExternal(endpoints[provider].keyPage))
-      .catch((error: unknown) => console.error("Failed to open the key page:", error));
+  const provider = providerOf(settings);
 
   return (
     <div>
@@ -71,35 +63,15 @@ export function AiSetupStep({ settings, setSettings, keyOf, setKey }: AiSetupSte
           value={provider}
           onChange={(event) => setSettings((current) => ({ ...current, provider: event.target.value }))}
         >
-          {aiProviders.map(({ value, label }) => (
+          {PROVIDER_CHOICES.map(({ value, label }) => (
             <option key={value} value={value}>
               {label}
             </option>
           ))}
         </select>
         <div className="space-y-1">
-          <label htmlFor={keyFieldId} className="text-sm text-gray-400">
-            API Key (Optional)
-          </label>
-          <div className="flex items-center gap-3">
-            <input
-              id={keyFieldId}
-              type="password"
-              autoComplete="off"
-              className={inputClass}
-              placeholder="API Key (Optional)"
-              value={keyOf(provider)}
-              onChange={(event) => setKey(provider, event.target.value)}
-            />
-            <button
-              type="button"
-              onClick={openKeyPage}
-              className="flex shrink-0 items-center gap-1 font-semibold text-teal-400 hover:underline"
-            >
-              Get Key
-              <ExternalLink aria-hidden="true" className="h-4 w-4" />
-            </button>
-          </div>
+          <p className="text-sm text-gray-400">API Key (Optional)</p>
+          <ApiKeyField provider={provider} value={keyOf(provider)} onChange={(value) => setKey(provider, value)} placeholder="API Key (Optional)" />
         </div>
       </div>
     </div>

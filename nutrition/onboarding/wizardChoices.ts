@@ -35,8 +35,3 @@ export const workoutTypes: readonly WorkoutType[] = [
 export const dietaryNeeds = ["vegetarian", "vegan", "gluten-free", "dairy-free", "pescetarian"] as const;
 export const allergies = ["Peanuts", "Tree Nuts", "Shellfish", "Soy", "Dairy", "Gluten", "Eggs", "Milk"] as const;
 export const healthConditions = ["diabetes", "high blood pressure", "high cholesterol", "celiac disease"] as const;
-
-export const aiProviders = [
-  { value: "gemini", label: "Gemini" },
-  { value: "chatgpt", label: "ChatGPT (OpenAI)" },
-] as const;
