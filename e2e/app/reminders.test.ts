@@ -73,6 +73,9 @@ describe("desktop notifications", () => {
       },
     });
 
+    // Past the first-run set-up, so the bell is on screen.
+    writeRecord(testProfile.databasePath, "profile", { ...rootRecordDefaults.profile, hasCompletedOnboarding: true });
+
     monitor = privateBus.monitorNotifications();
     await monitor.attached();
     app = await FenrudaApp.launch(testProfile);
