@@ -124,9 +124,7 @@ async function openAiSettings(): Promise<void> {
 
 async function saveKey(key: string): Promise<void> {
   await openAiSettings();
-  // The page reads the stored keys as it opens; typed before that read lands, the key
-  // would be replaced by the stored (empty) one.
-  await new Promise((r) => setTimeout(r, 1_000));
+  // Typed at once: the stored keys the page reads as it opens must not replace it.
   await typeInto("//input[@placeholder='API Key']", key);
   expect(await app!.session.execute("return document.querySelector(\"input[placeholder='API Key']\").value")).toBe(key);
   await click(button("Save AI Settings"));
