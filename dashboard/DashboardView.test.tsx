@@ -10,7 +10,7 @@ import { DashboardView } from "./DashboardView";
 const ai = vi.hoisted(() => ({ isKeySet: false, requestPlain: vi.fn() }));
 vi.mock("../ai/client/aiRequests", async (importOriginal) => ({ ...(await importOriginal<object>()), requestPlain: ai.requestPlain }));
 vi.mock("../ai/keys/apiKeyStore", () => ({
-  useApiKeyStatus: () => ({ isCurrentKeySet: ai.isKeySet, isStoreAvailable: true }),
+  useApiKeyStatus: () => ({ isCurrentKeySet: ai.isKeySet, isStoreAvailable: true, isKnown: true }),
   isCurrentKeySet: () => ai.isKeySet,
 }));
 

@@ -78,7 +78,7 @@ const photoFile = () => new File([Uint8Array.from(atob("iVBORw=="), (c) => c.cha
 
 beforeEach(() => {
   request.mockReset();
-  keyStatus.mockReturnValue({ isCurrentKeySet: true, isStoreAvailable: true });
+  keyStatus.mockReturnValue({ isCurrentKeySet: true, isStoreAvailable: true, isKnown: true });
   vi.spyOn(console, "error").mockImplementation(() => {});
   vi.spyOn(console, "warn").mockImplementation(() => {});
 });
@@ -94,7 +94,7 @@ describe("without a usable provider", () => {
     ["no key is set", false, "gemini"],
     ["no provider is chosen", true, ""],
   ])("shows only the set-up card when %s", async (_label, isCurrentKeySet, provider) => {
-    keyStatus.mockReturnValue({ isCurrentKeySet, isStoreAvailable: true });
+    keyStatus.mockReturnValue({ isCurrentKeySet, isStoreAvailable: true, isKnown: true });
     await open({ records: { aiSettings: { provider } } });
     expect(screen.getByRole("heading", { name: "AI Chat Not Configured" })).toBeTruthy();
     expect(screen.getByText("Please select your AI Provider and set your API Key in the settings to use this feature.")).toBeTruthy();

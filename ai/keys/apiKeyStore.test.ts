@@ -50,7 +50,7 @@ describe("ApiKeyStore", () => {
   it("useApiKeyStatus follows key writes and the provider setting", async () => {
     await startWith({ provider: "gemini" }, {});
     const { result } = renderHook(() => useApiKeyStatus());
-    expect(result.current).toEqual({ isCurrentKeySet: false, isStoreAvailable: true });
+    expect(result.current).toEqual({ isCurrentKeySet: false, isStoreAvailable: true, isKnown: true });
     await act(() => writeApiKey("chatgpt", "o-key"));
     expect(result.current.isCurrentKeySet).toBe(false);
     act(() => setProvider("chatgpt"));
@@ -61,10 +61,10 @@ describe("ApiKeyStore", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     const fake = await startWith({ provider: "gemini" }, { gemini: "g-key" });
     const { result } = renderHook(() => useApiKeyStatus());
-    expect(result.current).toEqual({ isCurrentKeySet: true, isStoreAvailable: true });
+    expect(result.current).toEqual({ isCurrentKeySet: true, isStoreAvailable: true, isKnown: true });
     fake.state.secretsUnavailable = true;
     await act(() => writeApiKey("gemini", "x").catch(() => {}));
-    expect(result.current).toEqual({ isCurrentKeySet: false, isStoreAvailable: false });
+    expect(result.current).toEqual({ isCurrentKeySet: false, isStoreAvailable: false, isKnown: true });
   });
 });
 

@@ -10,17 +10,20 @@ export interface ApiKeyStatus {
   isCurrentKeySet: boolean;
   // False when no credential store answered; keys then count as not set.
   isStoreAvailable: boolean;
+  // False until the credential store first answered at start: "not set" may still change.
+  isKnown: boolean;
 }
 
 // Which providers have a key, known without asking the store each time a view draws.
 interface StoreStatus {
   hasKey: Record<KeyProvider, boolean>;
   isStoreAvailable: boolean;
+  isKnown: boolean;
 }
 
-const NO_STORE: StoreStatus = { hasKey: { gemini: false, chatgpt: false }, isStoreAvailable: false };
+const NO_STORE: StoreStatus = { hasKey: { gemini: false, chatgpt: false }, isStoreAvailable: false, isKnown: true };
 
-let status: StoreStatus = NO_STORE;
+let status: StoreStatus = { ...NO_STORE, isKnown: false };
 let generation = 0;
 const listeners = new Set<() => void>();
 
@@ -30,7 +33,7 @@ async function loadStatus(): Promise<void> {
   let next: StoreStatus;
   try {
     const keys = await Promise.all(KEY_PROVIDERS.map((provider) => platform().secrets.get(provider)));
-    next = { hasKey: { gemini: nonEmptyText(keys[0]) !== null, chatgpt: nonEmptyText(keys[1]) !== null }, isStoreAvailable: true };
+    next = { hasKey: { gemini: nonEmptyText(keys[0]) !== null, chatgpt: nonEmptyText(keys[1]) !== null }, isStoreAvailable: true, isKnown: true };
   } catch (error) {
     console.error("Failed to read the credential store; AI features stay off:", error);
     next = NO_STORE;
@@ -97,5 +100,5 @@ function subscribe(listener: () => void): () => void {
 export function useApiKeyStatus(): ApiKeyStatus {
   const current = useSyncExternalStore(subscribe, () => status, () => status);
   const [settings] = useRecord("aiSettings");
-  return { isCurrentKeySet: current.hasKey[providerOf(settings)], isStoreAvailable: current.isStoreAvailable };
+  return { isCurrentKeySet: current.hasKey[providerOf(settings)], isStoreAvailable: current.isStoreAvailable, isKnown: current.isKnown };
 }

@@ -6,16 +6,17 @@ import { rootRecord } from "../../core/store/rootRecords";
 import { sectionProps } from "../../settings/testSupport";
 import { AiLearningSettingsView } from "./AiLearningSettingsView";
 
-const keys = vi.hoisted(() => ({ isKeySet: true }));
+const keys = vi.hoisted(() => ({ isKeySet: true, isKnown: true }));
 vi.mock("../keys/apiKeyStore", () => ({
-  useApiKeyStatus: () => ({ isCurrentKeySet: keys.isKeySet, isStoreAvailable: true }),
+  useApiKeyStatus: () => ({ isCurrentKeySet: keys.isKeySet, isStoreAvailable: true, isKnown: keys.isKnown }),
   isCurrentKeySet: () => keys.isKeySet,
 }));
 
 const ALL_ON = { foodLog: true, workoutLog: true, journal: true, goals: true };
 
-async function renderPage(learning: object, isKeySet = true) {
+async function renderPage(learning: object, isKeySet = true, isKnown = true) {
   keys.isKeySet = isKeySet;
+  keys.isKnown = isKnown;
   await bindRecordsWith({ aiLearningSettings: learning });
   const props = sectionProps();
   render(<AiLearningSettingsView {...props} />);
@@ -66,6 +67,13 @@ describe("AiLearningSettingsView", () => {
     expect(rootRecord("aiLearningSettings").get().isEnabled).toBe(true);
     save();
     expect(rootRecord("aiLearningSettings").get().isEnabled).toBe(false);
+  });
+
+  it("keeps an enabled draft while the credential store has not answered yet", async () => {
+    await renderPage({ isEnabled: true, dataPermissions: ALL_ON, analysisFrequency: "daily" }, false, false);
+    expect(gated().hasAttribute("inert")).toBe(false);
+    save();
+    expect(rootRecord("aiLearningSettings").get().isEnabled).toBe(true);
   });
 
   it("takes a fresh draft when the record changes", async () => {

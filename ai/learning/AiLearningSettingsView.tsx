@@ -44,13 +44,13 @@ function WhileEnabled({ isEnabled, children }: { isEnabled: boolean; children: R
 // Edits a copy of the record; nothing is stored before "Save AI Learning Settings".
 export function AiLearningSettingsView({ showToast }: SettingsSectionProps) {
   const [stored, setStored] = useRecord("aiLearningSettings");
-  const { isCurrentKeySet } = useApiKeyStatus();
+  const { isCurrentKeySet, isKnown } = useApiKeyStatus();
   const [draft, setDraft] = useState<AiLearningSettings>(() => ({ ...stored }));
   useEffect(() => setDraft({ ...stored }), [stored]);
   // Without a key learning cannot run, so the draft is switched off at once (stored only on save).
   useEffect(() => {
-    if (!isCurrentKeySet && draft.isEnabled) setDraft((previous) => ({ ...previous, isEnabled: false }));
-  }, [isCurrentKeySet, draft.isEnabled]);
+    if (isKnown && !isCurrentKeySet && draft.isEnabled) setDraft((previous) => ({ ...previous, isEnabled: false }));
+  }, [isKnown, isCurrentKeySet, draft.isEnabled]);
 
   const isEnabled = draft.isEnabled === true;
   const toggleLearning = (isOn: boolean) => {

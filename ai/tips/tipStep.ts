@@ -9,6 +9,8 @@ export interface TipState {
   stored: string | undefined;
   isRequestRunning: boolean;
   isKeySet: boolean;
+  // The credential store has answered since start; before that "no key" is not yet true.
+  isKeyStatusKnown: boolean;
   contextualTip: string;
 }
 
@@ -19,7 +21,7 @@ export type TipStep =
   | { kind: "ask" };
 
 // What one evaluation of the tip card does.
-export function tipStep({ isActive, stored, isRequestRunning, isKeySet, contextualTip }: TipState): TipStep {
+export function tipStep({ isActive, stored, isRequestRunning, isKeySet, isKeyStatusKnown, contextualTip }: TipState): TipStep {
   if (!isActive) return { kind: "show", text: contextualTip };
   if (stored !== undefined) {
     if (stored !== FETCH_FAILED) return { kind: "show", text: stored };
@@ -27,7 +29,7 @@ export function tipStep({ isActive, stored, isRequestRunning, isKeySet, contextu
     // rather than flashing the message once and falling back at the next evaluation.
     return { kind: "show", text: isKeySet ? contextualTip : NO_KEY_TIP };
   }
-  if (isRequestRunning) return { kind: "keep" };
+  if (isRequestRunning || !isKeyStatusKnown) return { kind: "keep" };
   if (!isKeySet) return { kind: "markNoKey" };
   return { kind: "ask" };
 }

@@ -29,11 +29,11 @@ export function useAiTip(input: AiTipInput): AiTip {
   const { isActive, isHourly, contextualTip } = input;
   const [tipData] = useRecord("aiTipData");
   const isRequestRunning = useRunningFlag(tipRequest);
-  const { isCurrentKeySet } = useApiKeyStatus();
+  const { isCurrentKeySet, isKnown } = useApiKeyStatus();
 
   const day = todayKey();
   const slot = tipSlot(new Date().getHours(), isHourly);
-  const step = tipStep({ isActive, stored: storedTip(tipData, day, slot), isRequestRunning, isKeySet: isCurrentKeySet, contextualTip });
+  const step = tipStep({ isActive, stored: storedTip(tipData, day, slot), isRequestRunning, isKeySet: isCurrentKeySet, isKeyStatusKnown: isKnown, contextualTip });
   // While a request runs the card shows placeholders, so the text beneath them is moot.
   const text = step.kind === "show" ? step.text : step.kind === "markNoKey" ? NO_KEY_TIP : DEFAULT_TIP;
 
