@@ -12,12 +12,20 @@ const replies: string[] = [];
 
 function Probe({ showToast }: { showToast: (message: string, type?: "error") => void }) {
   const client = useAiGenerationClient("Be brief.");
-  useErrorToast(client.error, showToast);
+  useErrorToast(client, showToast);
   const ask = async () => replies.push(String(await client.generateContent("How many calories?")));
+  // The second call starts after an await, outside the click's batch of updates.
+  const askTwice = async () => {
+    await ask();
+    await ask();
+  };
   return (
     <div>
       <button type="button" onClick={() => void ask()}>
         Ask
+      </button>
+      <button type="button" onClick={() => void askTwice()}>
+        Ask twice
       </button>
       <output aria-label="loading">{String(client.isLoading)}</output>
       <output aria-label="error">{client.error}</output>
@@ -61,6 +69,17 @@ describe("useAiGenerationClient", () => {
     expect(fake.state.httpRequests).toEqual([]);
     expect(replies).toEqual(["null", "null"]);
     expect(shown("error")).toBe(NO_KEY_MESSAGE);
+    expect(showToast.mock.calls).toEqual([
+      [NO_KEY_MESSAGE, "error"],
+      [NO_KEY_MESSAGE, "error"],
+    ]);
+  });
+
+  it("toasts each failure of calls made one after another without a click between", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const { showToast } = await setUp("");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Ask twice" })));
+    expect(replies).toEqual(["null", "null"]);
     expect(showToast.mock.calls).toEqual([
       [NO_KEY_MESSAGE, "error"],
       [NO_KEY_MESSAGE, "error"],

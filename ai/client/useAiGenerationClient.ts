@@ -9,6 +9,9 @@ export interface AiGenerationClient {
   isLoading: boolean;
   // The last failure's text; cleared at the start of each call.
   error: string;
+  // Counts failures, so the same text failing twice is still news to the toast even when
+  // both changes of `error` land in one render (calls not started by a click).
+  failureCount: number;
 }
 
 // The one-shot client: provider and key are the current ones at call time.
@@ -16,6 +19,7 @@ export interface AiGenerationClient {
 export function useAiGenerationClient(systemInstruction: string): AiGenerationClient {
   const [isLoading, setIsLoading] = useState(false);
   const [error, setError] = useState("");
+  const [failureCount, setFailureCount] = useState(0);
   const isMounted = useRef(true);
   useEffect(() => {
     isMounted.current = true;
@@ -29,13 +33,14 @@ export function useAiGenerationClient(systemInstruction: string): AiGenerationCl
       setIsLoading(true);
       setError("");
       try {
-        // Awaited even when the key is missing: the cleared error is drawn first, so the
-        // same failure twice in a row is still a new error to the toast.
         const text = await generateOneShot(prompt, photo, systemInstruction);
         return isMounted.current ? text : null;
       } catch (failure) {
         console.error("AI Generation Error:", failure);
-        if (isMounted.current) setError(failureText(failure));
+        if (isMounted.current) {
+          setError(failureText(failure));
+          setFailureCount((count) => count + 1);
+        }
         return null;
       } finally {
         if (isMounted.current) setIsLoading(false);
@@ -44,14 +49,19 @@ export function useAiGenerationClient(systemInstruction: string): AiGenerationCl
     [systemInstruction],
   );
 
-  return { generateContent, isLoading, error };
+  return { generateContent, isLoading, error, failureCount };
 }
 
-// Shows each new non-empty client error as an error toast.
-export function useErrorToast(error: string, showToast: (message: string, type?: "error") => void): void {
+// Shows each new client failure as an error toast.
+export function useErrorToast(
+  { error, failureCount }: Pick<AiGenerationClient, "error" | "failureCount">,
+  showToast: (message: string, type?: "error") => void,
+): void {
   const show = useRef(showToast);
   show.current = showToast;
+  const latestError = useRef(error);
+  latestError.current = error;
   useEffect(() => {
-    if (error !== "") show.current(error, "error");
-  }, [error]);
+    if (failureCount > 0 && latestError.current !== "") show.current(latestError.current, "error");
+  }, [failureCount]);
 }

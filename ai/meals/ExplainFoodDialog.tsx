@@ -27,7 +27,7 @@ export function ExplainFoodDialog({ isOpen, onClose, mealName, showToast }: Expl
 // Mounted only while the dialog is open, so every opening asks afresh.
 function Explanation({ mealName, onClose, showToast }: { mealName: string; onClose: () => void; showToast: ShowToast }) {
   const client = useAiGenerationClient(explainInstruction(mealName));
-  useErrorToast(client.error, showToast);
+  useErrorToast(client, showToast);
   const [explanation, setExplanation] = useState<string | null>(null);
   const [hasFailed, setFailed] = useState(false);
   // Development mode runs mount effects twice; one question per opening.

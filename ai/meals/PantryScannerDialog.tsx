@@ -35,8 +35,8 @@ const IDEAS_HEADING_CLASS = "mt-3 mb-1 text-base font-semibold text-teal-300";
 function PantrySteps({ showToast }: { showToast: ShowToast }) {
   const scanner = useAiGenerationClient(PANTRY_SCAN_INSTRUCTION);
   const chef = useAiGenerationClient(PANTRY_RECIPES_INSTRUCTION);
-  useErrorToast(scanner.error, showToast);
-  useErrorToast(chef.error, showToast);
+  useErrorToast(scanner, showToast);
+  useErrorToast(chef, showToast);
   const [step, setStep] = useState<Step>("upload");
   const [photo, setPhoto] = useState<string | null>(null);
   // Kept across "Try Again" until a new scan answers.

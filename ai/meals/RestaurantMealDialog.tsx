@@ -22,7 +22,7 @@ export function RestaurantMealDialog({ isOpen, onClose, onAddMeal, showToast }: 
 // Mounted only while the dialog is open: closing drops photo, texts and draft.
 function RestaurantMealSteps({ mealType, onMealTypeChange, onAddMeal, onClose, showToast }: MealStepsProps) {
   const client = useAiGenerationClient(RESTAURANT_INSTRUCTION);
-  useErrorToast(client.error, showToast);
+  useErrorToast(client, showToast);
   const [photo, setPhoto] = useState<string | null>(null);
   const [restaurant, setRestaurant] = useState("");
   const [description, setDescription] = useState("");

@@ -22,7 +22,7 @@ export function SmartAddDialog({ isOpen, onClose, onAddMeal, showToast }: MealDi
 // Mounted only while the dialog is open: closing drops description and draft.
 function SmartAddSteps({ mealType, onMealTypeChange, onAddMeal, onClose, showToast }: MealStepsProps) {
   const client = useAiGenerationClient(SMART_ADD_INSTRUCTION);
-  useErrorToast(client.error, showToast);
+  useErrorToast(client, showToast);
   const [description, setDescription] = useState("");
   const [draft, setDraft] = useState<MealDraft | null>(null);
 
