@@ -22,6 +22,7 @@ import { SleepLogCard } from "./SleepLogCard";
 import { useWeather } from "./useWeather";
 import { contextualTip } from "./weather";
 import { WeatherCard } from "./WeatherCard";
+import { unescapeHtml } from "../core/notifications/unescapeHtml";
 
 export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
   const [logData] = useRecord("logData");
@@ -165,7 +166,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
               <li key={`${meal.id}-${index}`}>
                 <button type="button" onClick={() => setShownMeal(meal)} className="flex w-full items-center gap-3 rounded-xl bg-gray-800/50 p-3 text-left hover:bg-gray-700/50">
                   <div className="min-w-0 flex-1">
-                    <p className="truncate font-medium">{meal.name}</p>
+                    <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
                     <p className="text-sm text-gray-400">{String(meal.mealType ?? "")}</p>
                   </div>
                   <div className="shrink-0 text-right">

@@ -82,11 +82,21 @@ export async function writeApiKeys(keys: Partial<ProviderKeys>): Promise<boolean
   }
 }
 
-export async function readApiKeys(): Promise<ProviderKeys> {
-  const [gemini, chatgpt] = await Promise.all(KEY_PROVIDERS.map(readApiKey));
-  return { gemini, chatgpt };
+// The keys the credential store gave; a provider whose read failed is left out, so
+// nothing is written for it unless the user types a key.
+export async function readApiKeys(): Promise<Partial<ProviderKeys>> {
+  const read: Partial<ProviderKeys> = {};
+  await Promise.all(
+    KEY_PROVIDERS.map(async (provider) => {
+      try {
+        read[provider] = nonEmptyText(await platform().secrets.get(provider)) ?? "";
+      } catch (error) {
+        console.error(`Failed to read the ${provider} API key:`, error);
+      }
+    }),
+  );
+  return read;
 }
-
 export function isCurrentKeySet(): boolean {
   return status.hasKey[providerOf(rootRecord("aiSettings").get())];
 }

@@ -27,7 +27,9 @@ async function scan(content: string, reply: string) {
   vi.mocked(requestOneShot).mockReturnValueOnce(pending.promise);
   choosePhoto(photoFile(100, content));
   await screen.findByText("Scanning...");
+  // One scan at a time: neither a recipe search nor another photo while this one runs.
   expect(button("Find Recipes").hasAttribute("disabled")).toBe(true);
+  expect(button("Try Again").hasAttribute("disabled")).toBe(true);
   await pending.answer(reply);
 }
 

@@ -96,7 +96,8 @@ function PantrySteps({ showToast }: { showToast: ShowToast }) {
           <p className="text-sm text-gray-400">No ingredients identified. Try a clearer photo.</p>
         )}
         <div className="flex gap-3">
-          <button type="button" onClick={tryAgain} className={secondaryButtonClass}>
+          {/* One scan at a time: a late reply to an earlier photo must not replace a newer list. */}
+          <button type="button" onClick={tryAgain} disabled={scanner.isLoading} className={secondaryButtonClass}>
             Try Again
           </button>
           <button

@@ -6,4 +6,4 @@ export const primaryButtonClass =
   "flex-1 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
 
 export const secondaryButtonClass =
-  "flex-1 rounded-lg bg-gray-700 px-4 py-2 font-semibold text-gray-100 transition-colors hover:bg-gray-600";
+  "flex-1 rounded-lg bg-gray-700 px-4 py-2 font-semibold text-gray-100 transition-colors hover:bg-gray-600 disabled:cursor-not-allowed disabled:opacity-50";

@@ -146,4 +146,26 @@ describe("AiSettingsView", () => {
     expect(showToast).toHaveBeenCalledTimes(1);
     expect(showToast).toHaveBeenCalledWith(expect.stringMatching(/API keys could not be saved/), "error");
   });
+
+  it("keeps stored keys that could not be read when the page opened", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const { fake, showToast } = await renderView({ gemini: "g-key", chatgpt: "o-key" }, SAVED, true);
+    fake.state.secretsUnavailable = false;
+    fireEvent.click(featureSwitch("Hourly AI Today's Tip"));
+    await save();
+    expect(Object.fromEntries(fake.state.secrets)).toEqual({ gemini: "g-key", chatgpt: "o-key" });
+    expect(showToast).toHaveBeenCalledWith("AI settings saved!", "success");
+  });
+
+  it("moves an old record's keys on save, once the store answers, and never writes them back", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const old = { ...SAVED, apiKeys: { gemini: "old-g", chatgpt: "old-o" } };
+    const { fake } = await renderView({}, old, true);
+    expect(rootRecord("aiSettings").get()).toMatchObject({ apiKeys: old.apiKeys });
+    fake.state.secretsUnavailable = false;
+    fireEvent.change(keyField(), { target: { value: "new-g" } });
+    await save();
+    expect(Object.fromEntries(fake.state.secrets)).toEqual({ gemini: "new-g", chatgpt: "old-o" });
+    expect(rootRecord("aiSettings").get()).toEqual(SAVED);
+  });
 });

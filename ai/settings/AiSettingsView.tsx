@@ -6,14 +6,13 @@ import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
 import type { SettingsSectionProps } from "../../settings/sectionProps";
 import { providerOf } from "../client/aiRequests";
-import { readApiKeys, useApiKeyStatus, writeApiKeys } from "../keys/apiKeyStore";
-import type { ProviderKeys } from "../keys/keyProviders";
+import { useApiKeyStatus } from "../keys/apiKeyStore";
+import { useKeyDrafts } from "../keys/useKeyDrafts";
 import { ApiKeyField } from "./ApiKeyField";
 import { isTipCardShown, PROVIDER_CHOICES, withTipCard } from "./aiSettingsDraft";
+import { KEYS_NOT_SAVED, saveAiSettings } from "./saveAiSettings";
 
 const MANAGED_PROMPT = "You are Fenruda, an expert fitness and nutrition AI.";
-const KEYS_NOT_SAVED =
-  "The API keys could not be saved to the system's credential store. The other AI settings were saved.";
 
 interface FeatureRowProps {
   title: string;
@@ -52,34 +51,19 @@ function Warning({ label, text, tone }: { label: string; text: string; tone: "ye
 // The "AI Settings" section. Edits a draft of `aiSettings` and of both providers' keys;
 // nothing is stored before "Save AI Settings", and the keys never enter the record.
 export function AiSettingsView({ showToast }: SettingsSectionProps) {
-  const [stored, setStored] = useRecord("aiSettings");
+  const [stored] = useRecord("aiSettings");
   const { isStoreAvailable } = useApiKeyStatus();
   const [draft, setDraft] = useState<AiSettings>(() => ({ ...stored }));
-  // A provider's key is absent until read from the store or typed; an absent key is
-  // not written, so saving early never wipes a stored key, and a read never replaces typing.
-  const [keys, setKeys] = useState<Partial<ProviderKeys>>({});
-
-  useEffect(() => {
-    setDraft({ ...stored });
-    setKeys({});
-    let isCurrent = true;
-    void readApiKeys().then((read) => {
-      if (isCurrent) setKeys((typed) => ({ ...read, ...typed }));
-    });
-    return () => {
-      isCurrent = false;
-    };
-  }, [stored]);
+  const { keyOf, setKey, changedKeys } = useKeyDrafts(stored);
+  useEffect(() => setDraft({ ...stored }), [stored]);
 
   const provider = providerOf(draft);
-  const shownKey = keys[provider] ?? "";
+  const shownKey = keyOf(provider);
   const change = (changes: Partial<AiSettings>) => setDraft((previous) => ({ ...previous, ...changes }));
   const isTipCardOn = isTipCardShown(draft);
 
-  // Keys first: the saved record makes the page read the keys back.
   const save = async () => {
-    const areKeysSaved = await writeApiKeys(keys);
-    setStored({ ...draft });
+    const areKeysSaved = await saveAiSettings(draft, changedKeys());
     if (areKeysSaved) showToast("AI settings saved!", "success");
     else showToast(KEYS_NOT_SAVED, "error");
   };
@@ -110,7 +94,7 @@ export function AiSettingsView({ showToast }: SettingsSectionProps) {
               </option>
             ))}
           </select>
-          <ApiKeyField provider={provider} value={shownKey} onChange={(value) => setKeys((previous) => ({ ...previous, [provider]: value }))} />
+          <ApiKeyField provider={provider} value={shownKey} onChange={(value) => setKey(provider, value)} />
           {!isStoreAvailable && (
             <p className="flex items-start gap-2 text-sm text-red-400">
               <TriangleAlert aria-hidden="true" className="mt-0.5 h-4 w-4 shrink-0" />

@@ -12,6 +12,9 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     // The credential store; with `secretsUnavailable` every call fails as without one.
     secrets: new Map<KeyProvider, string>(),
     secretsUnavailable: false,
+    // Reads still answer, writes are refused (a keyring that turned read-only or locked).
+    secretWritesFail: false,
+    secretWrites: [] as Array<[KeyProvider, string]>,
     // Answers http requests; without one every request fails like a machine without network.
     httpResponder: null as ((request: HttpRequest) => Promise<HttpResponse>) | null,
   };
@@ -33,7 +36,8 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
         return state.secrets.get(provider) ?? "";
       },
       set: async (provider, value) => {
-        if (state.secretsUnavailable) throw new BridgeError("unavailable", "no credential store");
+        if (state.secretsUnavailable || state.secretWritesFail) throw new BridgeError("unavailable", "no credential store");
+        state.secretWrites.push([provider, value]);
         if (value === "") state.secrets.delete(provider);
         else state.secrets.set(provider, value);
       },

@@ -59,4 +59,13 @@ describe("the AI explanation button", () => {
     expect(screen.queryByRole("dialog", { name: "About Apple (91g)" })).toBeNull();
     expect(requestOneShot).toHaveBeenCalledTimes(1);
   });
+
+  it("shows and explains a stored (escaped) name as the user typed it", async () => {
+    await withKey("test-key");
+    show({ ...apple, name: "Mac &amp; Cheese" });
+    expect(screen.getByRole("dialog", { name: "Mac & Cheese" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: EXPLAIN }));
+    expect(screen.getByRole("dialog", { name: "About Mac & Cheese" })).toBeTruthy();
+    expect(requestOneShot).toHaveBeenCalledWith("Explain Mac & Cheese", null, expect.stringContaining("characteristics of Mac & Cheese."));
+  });
 });

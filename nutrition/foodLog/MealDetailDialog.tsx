@@ -6,6 +6,7 @@ import type { MealEntry } from "../../core/dayLog/logData";
 import type { AiSettings } from "../../core/store/recordTypes";
 import { Modal } from "../../core/ui/Modal";
 import { MacroRing } from "./MacroRing";
+import { unescapeHtml } from "../../core/notifications/unescapeHtml";
 
 type ShowToast = (message: string, type?: string) => void;
 
@@ -19,7 +20,7 @@ export interface MealDetailDialogProps {
 
 export function MealDetailDialog({ meal, onClose, aiSettings, showToast }: MealDetailDialogProps) {
   return (
-    <Modal isOpen={meal !== null} onClose={onClose} title={meal?.name ?? ""}>
+    <Modal isOpen={meal !== null} onClose={onClose} title={unescapeHtml(meal?.name ?? "")}>
       {meal && <MealDetails meal={meal} aiSettings={aiSettings} showToast={showToast} />}
     </Modal>
   );
@@ -61,7 +62,7 @@ function MealDetails({ meal, aiSettings, showToast }: { meal: MealEntry; aiSetti
       <ExplainFoodDialog
         isOpen={isExplainOpen}
         onClose={() => setExplainOpen(false)}
-        mealName={meal.name}
+        mealName={unescapeHtml(meal.name)}
         aiSettings={aiSettings}
         showToast={showToast}
       />

@@ -1,6 +1,7 @@
 import { Trash2 } from "lucide-react";
 import type { MealEntry } from "../../core/dayLog/logData";
 import { Card } from "../../core/ui/Card";
+import { unescapeHtml } from "../../core/notifications/unescapeHtml";
 
 const BADGES: Record<string, string> = {
   OpenFoodFacts: "EAN",
@@ -30,7 +31,7 @@ export function TodaysLog({ meals, onOpen, onRemove }: TodaysLogProps) {
               <li key={`${meal.id}-${index}`} className="flex items-center gap-2 rounded-xl bg-gray-800/50">
                 <button type="button" onClick={() => onOpen(meal)} className="flex min-w-0 flex-1 items-center gap-3 p-3 text-left">
                   <div className="min-w-0 flex-1">
-                    <p className="truncate font-medium">{meal.name}</p>
+                    <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
                     <p className="flex items-center gap-2 text-sm text-gray-400">
                       {String(meal.mealType)}
                       {badge && (
@@ -47,7 +48,7 @@ export function TodaysLog({ meals, onOpen, onRemove }: TodaysLogProps) {
                 </button>
                 <button
                   type="button"
-                  aria-label={`Remove ${meal.name}`}
+                  aria-label={`Remove ${unescapeHtml(meal.name)}`}
                   onClick={() => onRemove(meal.id)}
                   className="mr-2 rounded-full p-2 text-gray-400 transition-colors hover:bg-red-500/20 hover:text-red-300"
                 >

@@ -7,17 +7,8 @@ import { defaultRecord } from "../../core/store/recordKeys";
 import { rootRecord } from "../../core/store/rootRecords";
 import { ProfileSetupWizard } from "./ProfileSetupWizard";
 
-// The credential store behind the key store: a map, with a switch that makes writes fail.
-const secrets = vi.hoisted(() => ({ keys: new Map<string, string>(), failWrites: false }));
-vi.mock("../../ai/keys/apiKeyStore", () => ({
-  readApiKey: async (provider: string) => secrets.keys.get(provider) ?? "",
-  writeApiKey: vi.fn(async (provider: string, value: string) => {
-    if (secrets.failWrites) throw new Error("keyring locked");
-    if (value === "") secrets.keys.delete(provider);
-    else secrets.keys.set(provider, value);
-  }),
-}));
-const { writeApiKey } = await import("../../ai/keys/apiKeyStore");
+import type { KeyProvider } from "../../core/platform";
+import { KEYS_NOT_SAVED } from "../../ai/settings/saveAiSettings";
 
 const HEADINGS = [
   "Welcome to Fenruda!", "The Basics", "Your Stats", "Your Lifestyle", "Fitness Habits", "Primary Goal",
@@ -33,8 +24,9 @@ const flush = () =>
     for (let i = 0; i < 10; i++) await Promise.resolve();
   });
 
-async function open(records: Record<string, unknown> = {}) {
+async function open(records: Record<string, unknown> = {}, keys: Partial<Record<KeyProvider, string>> = {}) {
   fake = await bindRecordsWith(records);
+  for (const [provider, key] of Object.entries(keys)) fake.state.secrets.set(provider as KeyProvider, key);
   render(
     <ProfileSetupWizard
       viewKey="detailed_profile_setup"
@@ -71,9 +63,6 @@ async function saveProfile() {
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ["Date"] });
   vi.setSystemTime(new Date(2025, 0, 1, 9, 0));
-  secrets.keys.clear();
-  secrets.failWrites = false;
-  vi.mocked(writeApiKey).mockClear();
   setView.mockClear();
   showToast.mockClear();
 });
@@ -175,14 +164,13 @@ describe("ProfileSetupWizard", () => {
     ]);
     expect(reminders.lunch).toEqual({ enabled: false, time: "12:30" });
     expect(rootRecord("aiSettings").get()).toEqual({ ...defaultRecord("aiSettings"), provider: "chatgpt", isAiTipsEnabled: true });
-    expect(Object.fromEntries(secrets.keys)).toEqual({ chatgpt: "sk-typed" });
+    expect(Object.fromEntries(fake.state.secrets)).toEqual({ chatgpt: "sk-typed" });
     expect(showToast).toHaveBeenCalledWith("Detailed profile saved successfully!", "success");
     expect(setView).toHaveBeenCalledWith("profile");
   });
 
   it("shows each provider's own key and keeps both when saved", async () => {
-    secrets.keys.set("gemini", "g-stored");
-    await open();
+    await open({}, { gemini: "g-stored" });
     next(7);
     expect(keyField().value).toBe("g-stored");
     expect(keyField().type).toBe("password");
@@ -197,39 +185,38 @@ describe("ProfileSetupWizard", () => {
     provider("gemini");
     next();
     await saveProfile();
-    expect(Object.fromEntries(secrets.keys)).toEqual({ gemini: "g-typed", chatgpt: "c-typed" });
+    expect(Object.fromEntries(fake.state.secrets)).toEqual({ gemini: "g-typed", chatgpt: "c-typed" });
     expect(rootRecord("aiSettings").get().provider).toBe("gemini");
     expect(JSON.stringify(fake.state.writes)).not.toMatch(/typed|stored/);
   });
 
   it("writes no key that was left as it was, so saving works without a credential store", async () => {
-    secrets.keys.set("gemini", "g-stored");
-    secrets.failWrites = true;
-    await open();
+    await open({}, { gemini: "g-stored" });
+    fake.state.secretWritesFail = true;
     next(7);
     fireEvent.change(keyField(), { target: { value: "g-stored" } });
     next();
     await saveProfile();
-    expect(writeApiKey).not.toHaveBeenCalled();
+    expect(fake.state.secretWrites).toEqual([]);
+    expect(showToast.mock.calls).toEqual([["Detailed profile saved successfully!", "success"]]);
     expect(setView).toHaveBeenCalledWith("profile");
-    expect(secrets.keys.get("gemini")).toBe("g-stored");
+    expect(fake.state.secrets.get("gemini")).toBe("g-stored");
   });
 
-  it("stays open and stores nothing when the credential store refuses a key", async () => {
+  it("saves everything else and says so when the credential store refuses a key", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     await open();
+    fake.state.secretWritesFail = true;
     next(7);
-    secrets.failWrites = true;
     fireEvent.change(keyField(), { target: { value: "new-key" } });
     fireEvent.click(screen.getByRole("switch", { name: "AI-Powered Daily Tips" }));
     next();
     await saveProfile();
-    expect(showToast).toHaveBeenCalledWith("Failed to save API keys.", "error");
-    expect(setView).not.toHaveBeenCalled();
-    expect(rootRecord("profile").get()).toEqual(defaultRecord("profile"));
-    expect(rootRecord("aiSettings").get()).toEqual(defaultRecord("aiSettings"));
-    expect(stepHeading()).toBe("Review Your Profile");
-    expect(button("Save Profile").hasAttribute("disabled")).toBe(false);
+    expect(showToast).toHaveBeenLastCalledWith(KEYS_NOT_SAVED, "error");
+    expect(setView).toHaveBeenCalledWith("profile");
+    expect(rootRecord("profile").get().hasCompletedOnboarding).toBe(true);
+    expect(rootRecord("aiSettings").get()).toEqual({ ...defaultRecord("aiSettings"), isAiTipsEnabled: true });
+    expect(fake.state.secrets.size).toBe(0);
   });
 
   it.each([
@@ -254,7 +241,7 @@ describe("ProfileSetupWizard", () => {
     press("I'll do this later");
     expect(rootRecord("profile").get()).toEqual({ ...defaultRecord("profile"), hasCompletedOnboarding: true });
     expect(rootRecord("appSettings").get()).toEqual(defaultRecord("appSettings"));
-    expect(writeApiKey).not.toHaveBeenCalled();
+    expect(fake.state.secretWrites).toEqual([]);
     expect(setView).toHaveBeenCalledWith("dashboard");
     expect(showToast).toHaveBeenCalledWith("You can complete your profile later from the Settings page.", "success");
   });

@@ -2,7 +2,8 @@ import { useState } from "react";
 import { useRecord } from "../../core/store/rootRecords";
 import type { AiSettings, AppSettings } from "../../core/store/recordTypes";
 import { profileDraftOf, savedProfile, type ProfileDraft } from "./profileDraft";
-import { useKeyDrafts } from "./useKeyDrafts";
+import { useKeyDrafts } from "../../ai/keys/useKeyDrafts";
+import { KEYS_NOT_SAVED, saveAiSettings } from "../../ai/settings/saveAiSettings";
 
 export interface WizardExits {
   setView: (viewKey: string) => void;
@@ -13,32 +14,26 @@ export interface WizardExits {
 export function useWizardDrafts({ setView, showToast }: WizardExits) {
   const [profile, setProfile] = useRecord("profile");
   const [appSettings, setAppSettings] = useRecord("appSettings");
-  const [aiSettings, setAiSettings] = useRecord("aiSettings");
+  const [aiSettings] = useRecord("aiSettings");
   const [profileDraft, setProfileDraft] = useState<ProfileDraft>(() => profileDraftOf(profile));
   const [settingsDraft, setSettingsDraft] = useState<AppSettings>(() => structuredClone(appSettings));
   const [aiDraft, setAiDraft] = useState<AiSettings>(() => ({ ...aiSettings }));
-  const { keyOf, setKey, saveKeys } = useKeyDrafts();
+  const { keyOf, setKey, changedKeys } = useKeyDrafts();
   const [isSaving, setIsSaving] = useState(false);
 
   const editProfile = <F extends keyof ProfileDraft>(field: F, value: ProfileDraft[F]) =>
     setProfileDraft((current) => ({ ...current, [field]: value }));
 
-  // Keys first: if the credential store refuses them, nothing is stored and the wizard stays open.
+  // Keys are saved as on the AI settings page: a credential store that refuses them
+  // is reported, and everything else is still saved.
   const save = async () => {
     if (isSaving) return;
     setIsSaving(true);
-    try {
-      await saveKeys();
-    } catch (error) {
-      console.error("Failed to save API keys:", error);
-      showToast("Failed to save API keys.", "error");
-      setIsSaving(false);
-      return;
-    }
+    const areKeysSaved = await saveAiSettings(aiDraft, changedKeys());
     setProfile((current) => savedProfile(current, profileDraft, new Date()));
     setAppSettings(settingsDraft);
-    setAiSettings(aiDraft);
     showToast("Detailed profile saved successfully!", "success");
+    if (!areKeysSaved) showToast(KEYS_NOT_SAVED, "error");
     setView("profile");
   };
 
