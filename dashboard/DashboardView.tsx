@@ -14,7 +14,7 @@ import { formatFigure } from "../nutrition/metrics/bodyMetrics";
 import { numberField } from "../nutrition/metrics/numberField";
 import { MealDetailDialog } from "../nutrition/foodLog/MealDetailDialog";
 import { WaterIntakeCard } from "../nutrition/foodLog/WaterIntakeCard";
-import { amount as amountOf, calorieBalance, dayAdjustedGoals, greeting, loggingStreak, tipPreview, weeklyProgress, type SleepEntry, type WorkoutEntry } from "./dashboardFigures";
+import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, mealTotals, tipPreview, weeklyProgress, type SleepEntry, type WorkoutEntry } from "./dashboardFigures";
 import { JournalCard } from "./JournalCard";
 import { ProgressRing } from "./ProgressRing";
 import { RingGauge } from "./RingGauge";
@@ -64,10 +64,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
     profileName,
     showToast,
   });
-  const macros = dailyData.meals.reduce(
-    (sum, meal) => ({ protein: sum.protein + amountOf(meal.protein), carbs: sum.carbs + amountOf(meal.carbs), fat: sum.fat + amountOf(meal.fat) }),
-    { protein: 0, carbs: 0, fat: 0 },
-  );
+  const macros = mealTotals(dailyData.meals);
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">

@@ -16,6 +16,26 @@ export function amount(value: unknown): number {
   return Number.isFinite(n) ? n : 0;
 }
 
+export interface MealTotals {
+  calories: number;
+  protein: number;
+  carbs: number;
+  fat: number;
+}
+
+// Unrounded sums of a list of meals; a missing or unreadable figure counts as 0.
+export function mealTotals(meals: readonly ({ calories?: unknown; protein?: unknown; carbs?: unknown; fat?: unknown } | null | undefined)[]): MealTotals {
+  return meals.reduce<MealTotals>(
+    (sum, meal) => ({
+      calories: sum.calories + amount(meal?.calories),
+      protein: sum.protein + amount(meal?.protein),
+      carbs: sum.carbs + amount(meal?.carbs),
+      fat: sum.fat + amount(meal?.fat),
+    }),
+    { calories: 0, protein: 0, carbs: 0, fat: 0 },
+  );
+}
+
 export interface SleepEntry {
   bedtime?: string;
   wakeup?: string;

@@ -13,6 +13,7 @@ import { ChatComposer } from "./ChatComposer";
 import { ChatMessageList } from "./ChatMessageList";
 import { ClearChatDialog } from "./ClearChatDialog";
 import { NotConfiguredCard } from "./NotConfiguredCard";
+import { usePhotoChooser } from "../photos/usePhotoChooser";
 import { useCoachChat } from "./useCoachChat";
 
 const analysisButton =
@@ -36,6 +37,7 @@ function CoachChatPanel({ currentDate, showToast }: ViewProps) {
   const [workoutLog] = useRecord("workoutLog");
   const [goals] = useRecord("goals");
   const chat = useCoachChat(providerOf(aiSettings), showToast);
+  const photoChooser = usePhotoChooser(showToast, chat.attachPhoto, { tooLarge: "Image size cannot exceed 4MB.", label: "Image file" });
   const [isClearOpen, setClearOpen] = useState(false);
 
   // The first line names the real today; the figures are those of the selected day.
@@ -83,7 +85,8 @@ function CoachChatPanel({ currentDate, showToast }: ViewProps) {
         input={chat.input}
         onInputChange={chat.setInput}
         photo={chat.photo}
-        onPhotoChosen={(file) => void chat.attachPhoto(file)}
+        photoInput={photoChooser.input}
+        onChoosePhoto={photoChooser.choose}
         onRemovePhoto={chat.removePhoto}
         onSend={() => void chat.send()}
         isWaiting={chat.isWaiting}

@@ -1,19 +1,19 @@
-import { useRef, type KeyboardEvent } from "react";
+import type { KeyboardEvent, ReactElement } from "react";
 import { ImagePlus, Send, X } from "lucide-react";
 
 export interface ChatComposerProps {
   input: string;
   onInputChange: (text: string) => void;
   photo: string | null;
-  onPhotoChosen: (file: File) => void;
+  // The hidden file input, and what opens it.
+  photoInput: ReactElement;
+  onChoosePhoto: () => void;
   onRemovePhoto: () => void;
   onSend: () => void;
   isWaiting: boolean;
 }
 
-export function ChatComposer({ input, onInputChange, photo, onPhotoChosen, onRemovePhoto, onSend, isWaiting }: ChatComposerProps) {
-  const fileInput = useRef<HTMLInputElement>(null);
-
+export function ChatComposer({ input, onInputChange, photo, photoInput, onChoosePhoto, onRemovePhoto, onSend, isWaiting }: ChatComposerProps) {
   const sendOnEnter = (event: KeyboardEvent<HTMLInputElement>) => {
     // Enter that confirms an input-method composition is not a send.
     if (event.key !== "Enter" || event.nativeEvent.isComposing) return;
@@ -41,24 +41,12 @@ export function ChatComposer({ input, onInputChange, photo, onPhotoChosen, onRem
           type="button"
           title="Upload Image"
           aria-label="Upload Image"
-          onClick={() => fileInput.current?.click()}
+          onClick={onChoosePhoto}
           className="rounded-lg bg-gray-700 p-2 text-gray-200 transition-colors hover:bg-gray-600"
         >
           <ImagePlus className="h-5 w-5" />
         </button>
-        <input
-          ref={fileInput}
-          type="file"
-          accept="image/*"
-          aria-label="Image file"
-          className="hidden"
-          onChange={(event) => {
-            const file = event.target.files?.[0];
-            // Cleared so that choosing the same file again still reports a change.
-            event.target.value = "";
-            if (file) onPhotoChosen(file);
-          }}
-        />
+        {photoInput}
         <input
           type="text"
           aria-label="Message"

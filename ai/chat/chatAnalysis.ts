@@ -2,26 +2,7 @@ import { shiftDayKey } from "../../core/dayLog/dayKeys";
 import { dayLogOf, type LogData, type MealEntry } from "../../core/dayLog/logData";
 import { dayKey } from "../../core/store/dates";
 import type { DayRecord, Goals } from "../../core/store/recordTypes";
-import { amount, type WorkoutEntry } from "../../dashboard/dashboardFigures";
-
-interface Macros {
-  calories: number;
-  protein: number;
-  carbs: number;
-  fat: number;
-}
-
-function mealSums(meals: readonly MealEntry[]): Macros {
-  return meals.reduce<Macros>(
-    (sum, meal) => ({
-      calories: sum.calories + amount(meal?.calories),
-      protein: sum.protein + amount(meal?.protein),
-      carbs: sum.carbs + amount(meal?.carbs),
-      fat: sum.fat + amount(meal?.fat),
-    }),
-    { calories: 0, protein: 0, carbs: 0, fat: 0 },
-  );
-}
+import { amount, mealTotals, type WorkoutEntry } from "../../dashboard/dashboardFigures";
 
 // Goals are shown as stored (a typed text reads the same as the number).
 function goalLines(goals: Partial<Goals> | undefined): string[] {
@@ -50,7 +31,7 @@ export interface DayAnalysisInput {
 
 export function dayAnalysisText({ today, goals, meals, workouts, locale }: DayAnalysisInput): string {
   const date = today.toLocaleDateString(locale, { weekday: "long", month: "long", day: "numeric" });
-  const eaten = mealSums(meals);
+  const eaten = mealTotals(meals);
   const minutes = workouts.reduce((sum, workout) => sum + amount(workout?.duration), 0);
   const burned = workouts.reduce((sum, workout) => sum + amount(workout?.caloriesBurned), 0);
   const workoutLines =
@@ -86,7 +67,7 @@ export interface WeekAnalysisInput {
 export function weekAnalysisText({ today, goals, logData, workoutLog }: WeekAnalysisInput): string {
   const days = Array.from({ length: 7 }, (_, back) => shiftDayKey(dayKey(today), -back));
   const loggedMeals = days.map((day) => dayLogOf(logData, day).meals).filter((meals) => meals.length > 0);
-  const sums = mealSums(loggedMeals.flat());
+  const sums = mealTotals(loggedMeals.flat());
   const average = (sum: number) => (loggedMeals.length > 0 ? Math.round(sum / loggedMeals.length) : 0);
   const workoutCount = days.reduce((count, day) => count + workoutsOf(workoutLog, day).length, 0);
   return [

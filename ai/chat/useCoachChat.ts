@@ -1,7 +1,6 @@
 import { useRef, useState } from "react";
-import { useMounted } from "../../core/lock/useMounted";
 import { newEntryId } from "../../core/dayLog/logData";
-import { isPhotoTooLarge, readAsDataUrl } from "../photos/photoFile";
+import { useMounted } from "../../core/ui/useMounted";
 import type { ChatMessage } from "../client/aiRequests";
 import { useChatHistory } from "./chatHistoryRecord";
 import { fetchCoachReply } from "./coachReply";
@@ -13,7 +12,7 @@ export interface CoachChat {
   input: string;
   setInput: (text: string) => void;
   photo: string | null;
-  attachPhoto: (file: File) => Promise<void>;
+  attachPhoto: (dataUrl: string) => void;
   removePhoto: () => void;
   isWaiting: boolean;
   // The passed text (an analysis) or else the typed one; the waiting photo goes along.
@@ -31,20 +30,6 @@ export function useCoachChat(provider: string, showToast: ShowToast): CoachChat 
   // Guards against a second send in the same frame, before the state has been drawn.
   const waiting = useRef(false);
   const mounted = useMounted();
-
-  const attachPhoto = async (file: File) => {
-    if (isPhotoTooLarge(file)) {
-      showToast("Image size cannot exceed 4MB.", "error");
-      return;
-    }
-    try {
-      const dataUrl = await readAsDataUrl(file);
-      if (mounted.current) setPhoto(dataUrl);
-    } catch (error) {
-      console.error("Failed to read the photo:", error);
-      if (mounted.current) showToast("The photo could not be read.", "error");
-    }
-  };
 
   const send = async (passed?: string) => {
     const text = passed ?? input.trim();
@@ -80,7 +65,7 @@ export function useCoachChat(provider: string, showToast: ShowToast): CoachChat 
     input,
     setInput,
     photo,
-    attachPhoto,
+    attachPhoto: setPhoto,
     removePhoto: () => setPhoto(null),
     isWaiting,
     send,

@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { useMounted } from "../../core/ui/useMounted";
 import { failureText, generateOneShot, NO_KEY_MESSAGE } from "./oneShotGeneration";
 
 export { NO_KEY_MESSAGE };
@@ -20,13 +21,7 @@ export function useAiGenerationClient(systemInstruction: string): AiGenerationCl
   const [isLoading, setIsLoading] = useState(false);
   const [error, setError] = useState("");
   const [failureCount, setFailureCount] = useState(0);
-  const isMounted = useRef(true);
-  useEffect(() => {
-    isMounted.current = true;
-    return () => {
-      isMounted.current = false;
-    };
-  }, []);
+  const isMounted = useMounted();
 
   const generateContent = useCallback(
     async (prompt: string, photo: string | null = null): Promise<string | null> => {

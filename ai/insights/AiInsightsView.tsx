@@ -9,21 +9,16 @@ import { renderSimpleMarkdown } from "../markdown/simpleMarkdown";
 import { useRunningFlag } from "../tips/runningFlag";
 import { isAnalysisDue } from "./analysisDue";
 import { analysisRun, runAnalysis } from "./analysisRun";
-import { buildDataSummary } from "./dataSummary";
 
 const HEADING_CLASS = "mt-4 mb-2 text-xl font-bold text-teal-400";
 
 export function AiInsightsView({ viewKey, showToast }: ViewProps) {
   const [learning] = useRecord("aiLearningSettings");
-  const [logData] = useRecord("logData");
-  const [workoutLog] = useRecord("workoutLog");
-  const [journal] = useRecord("journal");
-  const [goals] = useRecord("goals");
   const [aiInsights] = useRecord("aiInsights");
   const isRunning = useRunningFlag(analysisRun);
 
   // Also from the button, whether or not AI learning is on.
-  const run = () => void runAnalysis(buildDataSummary({ learning, goals, logData, workoutLog, journal }), showToast);
+  const run = () => void runAnalysis(showToast);
   const runWhenDue = useEffectEvent(run);
 
   const isEnabled = learning?.isEnabled === true;
@@ -32,7 +27,7 @@ export function AiInsightsView({ viewKey, showToast }: ViewProps) {
   // Checked on showing and when these change, never in the background; a failed run is
   // not repeated until the view is shown again.
   useEffect(() => {
-    if (isEnabled && !analysisRun.isRunning() && isAnalysisDue(lastAnalysisDate, frequency, todayKey())) runWhenDue();
+    if (isEnabled && isAnalysisDue(lastAnalysisDate, frequency, todayKey())) runWhenDue();
   }, [isEnabled, frequency, lastAnalysisDate]);
 
   const insights = typeof aiInsights?.insights === "string" && aiInsights.insights !== "" ? aiInsights.insights : null;

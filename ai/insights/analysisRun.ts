@@ -2,16 +2,25 @@ import { todayKey } from "../../core/store/dates";
 import { rootRecord } from "../../core/store/rootRecords";
 import { failureText, generateOneShot } from "../client/oneShotGeneration";
 import { createRunningFlag } from "../tips/runningFlag";
+import { buildDataSummary } from "./dataSummary";
 import { INSIGHTS_INSTRUCTION } from "./insightsInstruction";
 
 // Held by the module, not the view: a reply that arrives after the view was left is
 // still stored, and reopening the view meanwhile does not start a second analysis.
 export const analysisRun = createRunningFlag();
 
-// Null when an analysis is already running.
-export function runAnalysis(summary: string, showToast: (message: string, type?: string) => void): Promise<void> | null {
+// The records as they are when the run starts, so the view need not follow every log
+// change. Null when an analysis is already running.
+export function runAnalysis(showToast: (message: string, type?: string) => void): Promise<void> | null {
   return analysisRun.run(async () => {
     try {
+      const summary = buildDataSummary({
+        learning: rootRecord("aiLearningSettings").get(),
+        goals: rootRecord("goals").get(),
+        logData: rootRecord("logData").get(),
+        workoutLog: rootRecord("workoutLog").get(),
+        journal: rootRecord("journal").get(),
+      });
       const insights = await generateOneShot(summary, null, INSIGHTS_INSTRUCTION);
       rootRecord("aiInsights").set({ lastAnalysisDate: todayKey(), insights });
       showToast("AI analysis complete!", "success");

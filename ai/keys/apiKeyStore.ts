@@ -32,8 +32,13 @@ async function loadStatus(): Promise<void> {
   const mine = ++generation;
   let next: StoreStatus;
   try {
-    const keys = await Promise.all(KEY_PROVIDERS.map((provider) => platform().secrets.get(provider)));
-    next = { hasKey: { gemini: nonEmptyText(keys[0]) !== null, chatgpt: nonEmptyText(keys[1]) !== null }, isStoreAvailable: true, isKnown: true };
+    const hasKey = { gemini: false, chatgpt: false };
+    await Promise.all(
+      KEY_PROVIDERS.map(async (provider) => {
+        hasKey[provider] = nonEmptyText(await platform().secrets.get(provider)) !== null;
+      }),
+    );
+    next = { hasKey, isStoreAvailable: true, isKnown: true };
   } catch (error) {
     console.error("Failed to read the credential store; AI features stay off:", error);
     next = NO_STORE;
@@ -70,15 +75,17 @@ export async function writeApiKey(provider: KeyProvider, value: string): Promise
 // The keys edited on a settings page; a provider left out keeps its stored key.
 // False (and logged) when any write failed.
 export async function writeApiKeys(keys: Partial<ProviderKeys>): Promise<boolean> {
+  const written = KEY_PROVIDERS.filter((provider) => keys[provider] !== undefined);
+  if (written.length === 0) return true;
   try {
-    for (const provider of KEY_PROVIDERS) {
-      const key = keys[provider];
-      if (key !== undefined) await writeApiKey(provider, key);
-    }
+    for (const provider of written) await platform().secrets.set(provider, keys[provider]!);
     return true;
   } catch (error) {
     console.error("Failed to save the API keys:", error);
     return false;
+  } finally {
+    // One refresh for the whole save, also after a refused write.
+    await loadStatus();
   }
 }
 

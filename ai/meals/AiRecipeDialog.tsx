@@ -9,10 +9,11 @@ import { recipePrompt } from "./estimatePrompts";
 import type { ShowToast } from "./mealDialogProps";
 import { OrDivider } from "./OrDivider";
 import { PhotoPicker } from "./PhotoPicker";
-import { readRecipeOutcome, recipeFromDraft, recipeRequestFailure, toggleTag, type AiRecipe, type RecipeDraft } from "./recipeDraft";
+import { readRecipeOutcome, recipeFromDraft, recipeRequestFailure, type AiRecipe, type RecipeDraft } from "./recipeDraft";
 import { RequestButton } from "./RequestButton";
 import { TagPicker } from "./TagPicker";
-import { useIsMounted } from "./useIsMounted";
+import { useMounted } from "../../core/ui/useMounted";
+import { toggled } from "../../core/util/toggled";
 
 export interface AiRecipeDialogProps {
   isOpen: boolean;
@@ -36,7 +37,7 @@ type StepsProps = Pick<AiRecipeDialogProps, "onSave" | "onClose" | "showToast">;
 
 // Mounted only while the dialog is open: closing drops step, description, draft, tags and photo.
 function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
-  const isMounted = useIsMounted();
+  const mounted = useMounted();
   const [photo, setPhoto] = useState<string | null>(null);
   const [description, setDescription] = useState("");
   const [draft, setDraft] = useState<RecipeDraft | null>(null);
@@ -46,7 +47,7 @@ function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
 
   const fail = (message: string, cause: unknown) => {
     console.error("AI Recipe Generation Error:", cause);
-    if (isMounted()) showToast(message, "error");
+    if (mounted.current) showToast(message, "error");
   };
 
   const generate = async () => {
@@ -63,14 +64,14 @@ function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
       const reading = readRecipeOutcome(await requestPlain(recipePrompt(description), photo));
       if (reading.kind === "failed") {
         fail(reading.message, reading.message);
-      } else if (isMounted()) {
+      } else if (mounted.current) {
         setDraft(reading.draft);
         setReviewing(true);
       }
     } catch (error) {
       fail(recipeRequestFailure(error), error);
     } finally {
-      if (isMounted()) setLoading(false);
+      if (mounted.current) setLoading(false);
     }
   };
 
@@ -86,7 +87,7 @@ function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
           <NumberBox label="Cost (€)" value={draft.cost} onChange={(cost) => setDraft({ ...draft, cost })} />
         </DraftFields>
         <p className="text-sm text-gray-400">Review and adjust the AI-generated estimate before saving.</p>
-        <TagPicker selected={tags} onToggle={(tag) => setTags((current) => toggleTag(current, tag))} />
+        <TagPicker selected={tags} onToggle={(tag) => setTags((current) => toggled(current, tag))} />
         <div className="flex gap-3">
           <button type="button" onClick={() => setReviewing(false)} className={secondaryButtonClass}>
             Back

@@ -8,7 +8,7 @@ import { primaryButtonClass, secondaryButtonClass } from "./dialogStyles";
 import { PANTRY_RECIPES_INSTRUCTION, PANTRY_SCAN_INSTRUCTION, PANTRY_SCAN_PROMPT, pantryRecipesPrompt } from "./estimatePrompts";
 import type { ShowToast } from "./mealDialogProps";
 import { BusyLine } from "./Spinner";
-import { usePhotoChooser } from "./usePhotoChooser";
+import { usePhotoChooser } from "../photos/usePhotoChooser";
 
 export interface PantryScannerDialogProps {
   isOpen: boolean;

@@ -1,5 +1,5 @@
 import { Camera, X } from "lucide-react";
-import { usePhotoChooser } from "./usePhotoChooser";
+import { usePhotoChooser } from "../photos/usePhotoChooser";
 
 export interface PhotoPickerProps {
   photo: string | null;

@@ -1,10 +1,9 @@
+import { capitalise } from "../../nutrition/profilePages/formParts";
 import { ALLERGEN_TAGS, DIET_TAGS } from "./recipeDraft";
 
 const UNSELECTED = "bg-gray-700 text-gray-300 hover:bg-gray-600";
 const SELECTED_DIET = "bg-teal-500 text-gray-900";
 const SELECTED_ALLERGEN = "bg-red-500 text-white";
-
-const capitalised = (tag: string) => tag.charAt(0).toUpperCase() + tag.slice(1);
 
 export interface TagPickerProps {
   selected: readonly string[];
@@ -23,7 +22,7 @@ export function TagPicker({ selected, onToggle }: TagPickerProps) {
         onClick={() => onToggle(tag)}
         className={`rounded-full px-3 py-1 text-xs font-semibold transition-colors ${isSelected ? selectedClass : UNSELECTED}`}
       >
-        {capitalised(tag)}
+        {capitalise(tag)}
       </button>
     );
   };

@@ -39,3 +39,13 @@ export function numbersOf(figures: DraftFigures) {
     fat: toNumber(figures.fat),
   };
 }
+
+// The figures of a reply rounded to whole numbers (halves up), as the review shows them.
+export function roundedFiguresOf(values: { calories: number; protein: number; carbs: number; fat: number }): DraftFigures {
+  return figuresOf({
+    calories: Math.round(values.calories),
+    protein: Math.round(values.protein),
+    carbs: Math.round(values.carbs),
+    fat: Math.round(values.fat),
+  });
+}

@@ -1,7 +1,7 @@
 import { newEntryId, type MealEntry } from "../../core/dayLog/logData";
 import { escapeHtml } from "../../core/store/escapeHtml";
 import { parseJsonReply, parseLabelledNutrition } from "../client/replyParsers";
-import { figuresOf, numbersOf, type DraftFigures } from "./draftFigures";
+import { figuresOf, numbersOf, roundedFiguresOf, type DraftFigures } from "./draftFigures";
 
 // An estimate under review before it goes to the food log.
 export interface MealDraft extends DraftFigures {
@@ -25,12 +25,7 @@ export function restaurantDraft(reply: string, description: string): MealDraft |
   if (!nutrition) return null;
   return {
     name: restaurantMealName(description),
-    ...figuresOf({
-      calories: Math.round(nutrition.calories),
-      protein: Math.round(nutrition.protein),
-      carbs: Math.round(nutrition.carbs),
-      fat: Math.round(nutrition.fat),
-    }),
+    ...roundedFiguresOf(nutrition),
   };
 }
 

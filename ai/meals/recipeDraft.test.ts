@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { FORMAT_MESSAGE } from "./mealDraft";
-import { readRecipeOutcome, recipeDraft, recipeFromDraft, recipeRequestFailure, toggleTag } from "./recipeDraft";
+import { readRecipeOutcome, recipeDraft, recipeFromDraft, recipeRequestFailure } from "./recipeDraft";
 
 describe("recipeDraft", () => {
   it.each([
@@ -66,11 +66,5 @@ describe("recipeFromDraft", () => {
       cost: 3.456,
       tags: ["vegan", "nuts", "low-carb"],
     });
-  });
-
-  it("toggles tags: a click adds at the end or removes", () => {
-    const tags = ["soy", "vegan"].reduce<string[]>(toggleTag, []);
-    expect(tags).toEqual(["soy", "vegan"]);
-    expect(toggleTag(toggleTag(tags, "soy"), "soy")).toEqual(["vegan", "soy"]);
   });
 });

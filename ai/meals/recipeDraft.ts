@@ -1,7 +1,7 @@
 import { escapeHtml } from "../../core/store/escapeHtml";
 import type { AiOutcome } from "../client/aiRequests";
 import { parseLabelledNutrition } from "../client/replyParsers";
-import { figuresOf, numbersOf, toNumber, type DraftFigures } from "./draftFigures";
+import { numbersOf, roundedFiguresOf, toNumber, type DraftFigures } from "./draftFigures";
 import { FORMAT_MESSAGE } from "./mealDraft";
 
 export interface RecipeDraft extends DraftFigures {
@@ -32,12 +32,7 @@ export function recipeDraft(reply: string): RecipeDraft | null {
   const name = lineBreak === -1 ? "AI Generated Recipe" : reply.slice(0, lineBreak).replace(/\*/g, "").trim();
   return {
     name,
-    ...figuresOf({
-      calories: Math.round(nutrition.calories),
-      protein: Math.round(nutrition.protein),
-      carbs: Math.round(nutrition.carbs),
-      fat: Math.round(nutrition.fat),
-    }),
+    ...roundedFiguresOf(nutrition),
     cost: String(nutrition.cost),
   };
 }
@@ -51,10 +46,6 @@ export function recipeFromDraft(draft: RecipeDraft, tags: readonly string[]): Ai
   };
 }
 
-// A click adds the tag at the end, or removes it.
-export function toggleTag(tags: readonly string[], tag: string): string[] {
-  return tags.includes(tag) ? tags.filter((t) => t !== tag) : [...tags, tag];
-}
 
 export type RecipeReading = { kind: "draft"; draft: RecipeDraft } | { kind: "failed"; message: string };
 

@@ -9,7 +9,8 @@ import { providerOf } from "../client/aiRequests";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { useKeyDrafts } from "../keys/useKeyDrafts";
 import { ApiKeyField } from "./ApiKeyField";
-import { isTipCardShown, PROVIDER_CHOICES, withTipCard } from "./aiSettingsDraft";
+import { isTipCardShown, withTipCard } from "./aiSettingsDraft";
+import { ProviderSelect } from "./ProviderSelect";
 import { KEYS_NOT_SAVED, saveAiSettings } from "./saveAiSettings";
 
 const MANAGED_PROMPT = "You are Fenruda, an expert fitness and nutrition AI.";
@@ -82,18 +83,11 @@ export function AiSettingsView({ showToast }: SettingsSectionProps) {
           </p>
         </div>
         <div className="space-y-4">
-          <select
-            aria-label="AI Provider"
-            value={provider}
-            onChange={(event) => change({ provider: event.target.value })}
+          <ProviderSelect
+            provider={provider}
+            onChange={(chosen) => change({ provider: chosen })}
             className="w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2"
-          >
-            {PROVIDER_CHOICES.map((choice) => (
-              <option key={choice.value} value={choice.value}>
-                {choice.label}
-              </option>
-            ))}
-          </select>
+          />
           <ApiKeyField provider={provider} value={shownKey} onChange={(value) => setKey(provider, value)} />
           {!isStoreAvailable && (
             <p className="flex items-start gap-2 text-sm text-red-400">

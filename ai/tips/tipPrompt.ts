@@ -1,6 +1,6 @@
 import type { MealEntry } from "../../core/dayLog/logData";
 import type { Goals } from "../../core/store/recordTypes";
-import { amount, type WorkoutEntry } from "../../dashboard/dashboardFigures";
+import { amount, mealTotals, type WorkoutEntry } from "../../dashboard/dashboardFigures";
 import type { WeatherState } from "../../dashboard/weather";
 
 export interface TipPromptInput {
@@ -30,12 +30,7 @@ export function buildTipPrompt({ now, placeName, weather, goals, meals, workouts
   const time = now.toLocaleTimeString(locale);
   const weekday = now.toLocaleDateString(locale, { weekday: "long" });
   // Unrounded, as the figures add up.
-  const eaten = {
-    calories: sum(meals, (meal) => meal?.calories),
-    protein: sum(meals, (meal) => meal?.protein),
-    carbs: sum(meals, (meal) => meal?.carbs),
-    fat: sum(meals, (meal) => meal?.fat),
-  };
+  const eaten = mealTotals(meals);
   const burned = sum(workouts, (workout) => workout?.caloriesBurned);
   return [
     `I am using the Fenruda app. It's currently ${time} on ${weekday}. My location is ${placeName ?? NOT_AVAILABLE}. The weather is ${weatherText(weather)}.`,

@@ -7,6 +7,18 @@ export function shiftDayKey(key: string, days: number): string {
   return dayKey(new Date(date.getFullYear(), date.getMonth(), date.getDate() + days, 12));
 }
 
+const DAY_MS = 24 * 60 * 60 * 1000;
+
+// Whole calendar days from one day key to another; counted on UTC dates so a clock
+// change in between cannot shift the result by an hour's rounding.
+export function daysBetween(from: string, to: string): number {
+  const utc = (key: string) => {
+    const date = parseDayKey(key);
+    return Date.UTC(date.getFullYear(), date.getMonth(), date.getDate());
+  };
+  return Math.round((utc(to) - utc(from)) / DAY_MS);
+}
+
 // "Today", "Yesterday" (the calendar day before today), or e.g. "Monday, Dec 14".
 export function dayTitle(key: string, now: Date = new Date(), locale?: string): string {
   const today = dayKey(now);

@@ -8,6 +8,7 @@ import { Switch } from "../ui/Switch";
 import { ParentalUnlockDialog } from "./ParentalUnlockDialog";
 import { hasDigest } from "./passwordDigest";
 import { SetParentalPasswordDialog } from "./SetParentalPasswordDialog";
+import { toggled } from "../util/toggled";
 
 const SECTION_UNLOCK_MS = 120_000;
 
@@ -29,10 +30,6 @@ function useSectionUnlock(showToast: SettingsSectionProps["showToast"]): [boolea
     }, SECTION_UNLOCK_MS);
   };
   return [isUnlocked, unlock];
-}
-
-function toggledKey(keys: readonly string[], key: string): string[] {
-  return keys.includes(key) ? keys.filter((k) => k !== key) : [...keys, key];
 }
 
 export function ParentalControlsSection({ showToast }: SettingsSectionProps) {
@@ -100,7 +97,7 @@ export function ParentalControlsSection({ showToast }: SettingsSectionProps) {
                     onClick={guarded(() =>
                       setControls((previous) => ({
                         ...previous,
-                        restrictedApps: toggledKey(Array.isArray(previous?.restrictedApps) ? previous.restrictedApps : [], item.key),
+                        restrictedApps: toggled(Array.isArray(previous?.restrictedApps) ? previous.restrictedApps : [], item.key),
                       })),
                     )}
                     className={`relative flex h-full w-full flex-col items-center gap-2 rounded-xl border p-3 text-xs transition-colors ${

@@ -5,7 +5,7 @@ import { Modal } from "../ui/Modal";
 import { HiddenUserName } from "./HiddenUserName";
 import { hasDigest, passwordDigest } from "./passwordDigest";
 import { passwordChangeProblem } from "./passwordChange";
-import { useMounted } from "./useMounted";
+import { useMounted } from "../ui/useMounted";
 
 // What tells the application password window from the parental one.
 export interface PasswordTarget {

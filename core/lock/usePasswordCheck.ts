@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { showToast } from "../notifications/messages";
 import { verifyPassword } from "./passwordDigest";
-import { useMounted } from "./useMounted";
+import { useMounted } from "../ui/useMounted";
 
 // Checks a typed password against a stored digest while the form shows itself busy.
 // Resolves to whether it matched, or null when there is nothing to act on: the form went

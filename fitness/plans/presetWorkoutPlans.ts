@@ -1,4 +1,5 @@
-import { parseDayKey, todayKey } from "../../core/store/dates";
+import { daysBetween } from "../../core/dayLog/dayKeys";
+import { todayKey } from "../../core/store/dates";
 
 export interface PlanDay {
   day: number;
@@ -63,18 +64,6 @@ export const presetWorkoutPlans: readonly WorkoutPlan[] = [
 export interface TodaysPlanDay {
   planName: string;
   day: PlanDay;
-}
-
-const DAY_MS = 24 * 60 * 60 * 1000;
-
-// Whole calendar days between two day keys; counted on UTC dates so a clock change
-// in between cannot shift the result by an hour's rounding.
-function daysBetween(from: string, to: string): number {
-  const utc = (key: string) => {
-    const date = parseDayKey(key);
-    return Date.UTC(date.getFullYear(), date.getMonth(), date.getDate());
-  };
-  return Math.round((utc(to) - utc(from)) / DAY_MS);
 }
 
 const isDayKey = (value: unknown): value is string => typeof value === "string" && /^\d{4}-\d{2}-\d{2}$/.test(value);

@@ -1,7 +1,8 @@
 import { useId, type ReactNode } from "react";
 import { capitalise } from "../profilePages/formParts";
 import { activityLevels } from "../metrics/activityLevels";
-import { toggled, type ListField } from "./profileDraft";
+import { toggled } from "../../core/util/toggled";
+import type { ListField } from "./profileDraft";
 import type { DraftStepProps } from "./ProfileSteps";
 import { Question, SegmentButtons, Slider, StepHeading, ToggleChips } from "./wizardParts";
 import { allergies, dietaryNeeds, fitnessLevels, healthConditions, stressLevels, weightGoals, workoutTypes } from "./wizardChoices";

@@ -1,6 +1,6 @@
 import { providerOf } from "../../ai/client/aiRequests";
 import { ApiKeyField } from "../../ai/settings/ApiKeyField";
-import { PROVIDER_CHOICES } from "../../ai/settings/aiSettingsDraft";
+import { ProviderSelect } from "../../ai/settings/ProviderSelect";
 import type { KeyProvider } from "../../core/platform";
 import type { AiSettings, AppSettings } from "../../core/store/recordTypes";
 import { inputClass } from "../profilePages/formParts";
@@ -57,18 +57,11 @@ export function AiSetupStep({ settings, setSettings, keyOf, setKey }: AiSetupSte
           checked={settings.isAiTipsEnabled === true}
           onToggle={() => setSettings((current) => ({ ...current, isAiTipsEnabled: current.isAiTipsEnabled !== true }))}
         />
-        <select
-          aria-label="AI Provider"
+        <ProviderSelect
+          provider={provider}
+          onChange={(chosen) => setSettings((current) => ({ ...current, provider: chosen }))}
           className={inputClass}
-          value={provider}
-          onChange={(event) => setSettings((current) => ({ ...current, provider: event.target.value }))}
-        >
-          {PROVIDER_CHOICES.map(({ value, label }) => (
-            <option key={value} value={value}>
-              {label}
-            </option>
-          ))}
-        </select>
+        />
         <div className="space-y-1">
           <p className="text-sm text-gray-400">API Key (Optional)</p>
           <ApiKeyField provider={provider} value={keyOf(provider)} onChange={(value) => setKey(provider, value)} placeholder="API Key (Optional)" />

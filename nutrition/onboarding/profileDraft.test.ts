@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { defaultRecord } from "../../core/store/recordKeys";
-import { ageFromBirthDate, profileDraftOf, savedProfile, toggled } from "./profileDraft";
+import { ageFromBirthDate, profileDraftOf, savedProfile } from "./profileDraft";
 
 describe("profileDraftOf", () => {
   it("starts the default profile's draft from its own values and the fallbacks", () => {
@@ -72,15 +72,5 @@ describe("savedProfile", () => {
 
   it("keeps the stored age without a birth date", () => {
     expect(savedProfile(stored, draft, new Date(2025, 0, 1)).age).toBe(41);
-  });
-});
-
-describe("toggled", () => {
-  it.each([
-    [[], "vegan", ["vegan"]],
-    [["vegan", "gluten-free"], "vegan", ["gluten-free"]],
-    [["vegan"], "dairy-free", ["vegan", "dairy-free"]],
-  ])("%j with %s → %j", (list, value, expected) => {
-    expect(toggled(list, value)).toEqual(expected);
   });
 });

@@ -78,8 +78,3 @@ export function savedProfile(stored: Profile, draft: ProfileDraft, today: Date):
     hasCompletedOnboarding: true,
   };
 }
-
-// A chip adds its value to the list, or takes it out again.
-export function toggled(list: readonly string[], value: string): string[] {
-  return list.includes(value) ? list.filter((item) => item !== value) : [...list, value];
-}

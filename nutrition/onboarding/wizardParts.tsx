@@ -32,18 +32,33 @@ interface OptionButtonsProps {
   onPress: (value: string) => void;
 }
 
-export function SegmentButtons({ labelId, options, isChosen, onPress }: OptionButtonsProps) {
+// One pressable button per option: a segmented bar for a single choice, chips for a set.
+const OPTION_LOOKS = {
+  segment: {
+    group: "flex gap-1 rounded-xl bg-gray-800/60 p-1",
+    button: "flex-1 rounded-lg px-3 py-2 font-semibold",
+    chosen: "bg-teal-500 text-white",
+    unchosen: "text-gray-300 hover:bg-white/10",
+  },
+  chip: {
+    group: "flex flex-wrap gap-2",
+    button: "rounded-full border px-3 py-1.5 text-sm",
+    chosen: "border-teal-400 bg-teal-500/25 text-teal-100",
+    unchosen: "border-gray-600 bg-gray-800/50 text-gray-300 hover:bg-white/10",
+  },
+};
+
+function OptionButtons({ look, labelId, options, isChosen, onPress }: OptionButtonsProps & { look: keyof typeof OPTION_LOOKS }) {
+  const classes = OPTION_LOOKS[look];
   return (
-    <div role="group" aria-labelledby={labelId} className="flex gap-1 rounded-xl bg-gray-800/60 p-1">
+    <div role="group" aria-labelledby={labelId} className={classes.group}>
       {options.map(({ value, label }) => (
         <button
           key={value}
           type="button"
           aria-pressed={isChosen(value)}
           onClick={() => onPress(value)}
-          className={`flex-1 rounded-lg px-3 py-2 font-semibold transition-colors ${
-            isChosen(value) ? "bg-teal-500 text-white" : "text-gray-300 hover:bg-white/10"
-          }`}
+          className={`${classes.button} transition-colors ${isChosen(value) ? classes.chosen : classes.unchosen}`}
         >
           {label}
         </button>
@@ -52,25 +67,8 @@ export function SegmentButtons({ labelId, options, isChosen, onPress }: OptionBu
   );
 }
 
-export function ToggleChips({ labelId, options, isChosen, onPress }: OptionButtonsProps) {
-  return (
-    <div role="group" aria-labelledby={labelId} className="flex flex-wrap gap-2">
-      {options.map(({ value, label }) => (
-        <button
-          key={value}
-          type="button"
-          aria-pressed={isChosen(value)}
-          onClick={() => onPress(value)}
-          className={`rounded-full border px-3 py-1.5 text-sm transition-colors ${
-            isChosen(value) ? "border-teal-400 bg-teal-500/25 text-teal-100" : "border-gray-600 bg-gray-800/50 text-gray-300 hover:bg-white/10"
-          }`}
-        >
-          {label}
-        </button>
-      ))}
-    </div>
-  );
-}
+export const SegmentButtons = (props: OptionButtonsProps) => <OptionButtons look="segment" {...props} />;
+export const ToggleChips = (props: OptionButtonsProps) => <OptionButtons look="chip" {...props} />;
 
 interface SliderProps {
   labelId: string;

@@ -1,6 +1,7 @@
 import { useEffect, useRef } from "react";
 
-// Password checks take a moment; a window closed meanwhile must not act on the late result.
+// Whether the component is still shown: work that finishes after an await (a password
+// check, an AI reply, a file read) must not act on a window that is gone.
 export function useMounted(): { readonly current: boolean } {
   const mounted = useRef(false);
   useEffect(() => {
