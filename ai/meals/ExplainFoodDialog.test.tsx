@@ -57,7 +57,8 @@ describe("ExplainFoodDialog", () => {
     await bindWithKey(false);
     open();
     await screen.findByText(FAILURE_LINE);
-    expect(showToast.mock.calls).toEqual([[NO_KEY_MESSAGE, "error"]]);
+    // The toast follows in the effects after the line is drawn.
+    await waitFor(() => expect(showToast.mock.calls).toEqual([[NO_KEY_MESSAGE, "error"]]));
     expect(requestOneShot).not.toHaveBeenCalled();
   });
 

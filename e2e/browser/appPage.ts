@@ -28,8 +28,14 @@ export class AppPage {
     return app;
   }
 
+  // The shell (splash included) draws only once start-up is done, so an empty #root
+  // is not past the splash yet.
   async waitPastSplash(): Promise<void> {
-    await this.page.getByText("Loading Fenruda...").waitFor({ state: "detached", timeout: 10_000 });
+    await this.page.waitForFunction(
+      () => (document.getElementById("root")?.childElementCount ?? 0) > 0 && !document.body.innerText.includes("Loading Fenruda..."),
+      undefined,
+      { timeout: 10_000 },
+    );
   }
 
   sidebar() {
