@@ -80,3 +80,32 @@ describe("browser http with a provider key", () => {
     expect(await headersSent(endpoints, request)).toEqual({ "Content-Type": "application/json", ...extra });
   });
 });
+
+// A Storage over a map that refuses to set one key, as a full quota would.
+function storageRefusing(refused: string, initial: Record<string, string>) {
+  const items = new Map(Object.entries(initial));
+  const storage = {
+    getItem: (key: string) => items.get(key) ?? null,
+    setItem: (key: string, value: string) => {
+      if (key === refused) throw new DOMException("quota exceeded", "QuotaExceededError");
+      items.set(key, value);
+    },
+    removeItem: (key: string) => void items.delete(key),
+  } as Storage;
+  return { storage, items };
+}
+
+describe("browser store commit", () => {
+  it("applies every set and removal", async () => {
+    const { storage, items } = storageRefusing("none", { old: "1", gone: "2" });
+    await createBrowserPlatform(storage, () => {}).store.commit({ set: { old: "3", added: "4" }, remove: ["gone"] });
+    expect(Object.fromEntries(items)).toEqual({ old: "3", added: "4" });
+  });
+
+  it("puts back what it changed when a write is refused", async () => {
+    const { storage, items } = storageRefusing("full", { old: "1", gone: "2" });
+    const commit = createBrowserPlatform(storage, () => {}).store.commit({ set: { old: "3", added: "4", full: "5" }, remove: ["gone"] });
+    await expect(commit).rejects.toThrow("quota exceeded");
+    expect(Object.fromEntries(items)).toEqual({ old: "1", gone: "2" });
+  });
+});

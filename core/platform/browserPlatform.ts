@@ -2,7 +2,7 @@ import { decodeRecord } from "../store/codec";
 import { BridgeError } from "./commands";
 import { httpRefusal } from "./httpTargets";
 import { configuredKeyOrigin, keyHeader } from "./keyedRequest";
-import type { HttpRequest, HttpResponse, KeyProvider, Platform } from "./platform";
+import type { HttpRequest, HttpResponse, KeyProvider, Platform, StoreChanges } from "./platform";
 
 // The same target rule as the host's; the browser adds its own (CORS, mixed content).
 async function fetchText(request: HttpRequest, keyOf: (provider: KeyProvider, url: string) => [string, string] | null): Promise<HttpResponse> {
@@ -18,6 +18,23 @@ async function fetchText(request: HttpRequest, keyOf: (provider: KeyProvider, ur
     throw new BridgeError("network", String(error));
   }
   return { status: response.status, headers: Object.fromEntries(response.headers), body: await response.text() };
+}
+
+// localStorage has no transactions: a refused write (quota) puts back what the
+// commit had already changed, so a flush still lands whole or not at all.
+export function commitToStorage(storage: Storage, changes: StoreChanges): void {
+  const keys = [...Object.keys(changes.set), ...changes.remove];
+  const before = new Map(keys.map((key) => [key, storage.getItem(key)]));
+  try {
+    for (const [key, value] of Object.entries(changes.set)) storage.setItem(key, value);
+    for (const key of changes.remove) storage.removeItem(key);
+  } catch (error) {
+    for (const [key, value] of before) {
+      if (value === null) storage.removeItem(key);
+      else storage.setItem(key, value);
+    }
+    throw error;
+  }
 }
 
 // Only where the user granted it before: the app never asks.
@@ -47,8 +64,7 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
         }
         return { entries, recoveredFile: null };
       },
-      set: async (key, value) => storage.setItem(key, value),
-      remove: async (key) => storage.removeItem(key),
+      commit: async (changes) => commitToStorage(storage, changes),
       clear: async () => storage.clear(),
     },
     openExternal: async (url) => openWindow(url),

@@ -5,6 +5,7 @@ export interface BridgeCommands {
   "store.load": { args: Record<string, never>; result: { entries: Record<string, string>; recoveredFile: string | null } };
   "store.set": { args: { key: string; value: string }; result: null };
   "store.remove": { args: { key: string }; result: null };
+  "store.commit": { args: { set: Record<string, string>; remove: string[] }; result: null };
   "store.clear": { args: Record<string, never>; result: null };
   "link.open": { args: { url: string }; result: null };
   "http.request": {

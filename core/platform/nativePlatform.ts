@@ -7,8 +7,7 @@ export function createNativePlatform(handler: MessageHandler): Platform {
     kind: "native",
     store: {
       load: () => bridge.send("store.load", {}),
-      set: async (key, value) => void (await bridge.send("store.set", { key, value })),
-      remove: async (key) => void (await bridge.send("store.remove", { key })),
+      commit: async (changes) => void (await bridge.send("store.commit", changes)),
       clear: async () => void (await bridge.send("store.clear", {})),
     },
     secrets: {

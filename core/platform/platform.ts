@@ -6,10 +6,16 @@ export interface StoreSnapshot {
   recoveredFile: string | null;
 }
 
+// One flush of pending writes: every pair set and every key removed land together
+// or not at all.
+export interface StoreChanges {
+  set: Record<string, string>;
+  remove: string[];
+}
+
 export interface StorePort {
   load(): Promise<StoreSnapshot>;
-  set(key: string, value: string): Promise<void>;
-  remove(key: string): Promise<void>;
+  commit(changes: StoreChanges): Promise<void>;
   clear(): Promise<void>;
 }
 

@@ -1,8 +1,7 @@
-import type { StorePort } from "../platform";
-import { discardPendingWrites } from "./writeScheduler";
+import type { StoreChanges, StorePort } from "../platform";
 
-// In-memory mirror of the durable store: loaded once before the shell mounts, then
-// every write goes to memory at once and to the durable store in call order.
+// In-memory mirror of the durable store: loaded once before the shell mounts; every
+// commit changes the mirror at once and goes to the durable store in call order.
 let port: StorePort | null = null;
 let mirror = new Map<string, string>();
 
@@ -23,16 +22,30 @@ export function readItem(key: string): string | null {
   return mirror.get(key) ?? null;
 }
 
-export function writeItem(key: string, text: string): Promise<void> {
+// Every stored pair whose key starts with `prefix`, without the prefix.
+export function readItemsUnder(prefix: string): Map<string, string> {
+  requirePort();
+  const found = new Map<string, string>();
+  for (const [key, text] of mirror) {
+    if (key.startsWith(prefix)) found.set(key.slice(prefix.length), text);
+  }
+  return found;
+}
+
+// Sets and removes several pairs in one durable transaction.
+export function commitItems(changes: StoreChanges): Promise<void> {
   const store = requirePort();
-  mirror.set(key, text);
-  return store.set(key, text);
+  for (const [key, text] of Object.entries(changes.set)) mirror.set(key, text);
+  for (const key of changes.remove) mirror.delete(key);
+  return store.commit(changes);
+}
+
+export function writeItem(key: string, text: string): Promise<void> {
+  return commitItems({ set: { [key]: text }, remove: [] });
 }
 
 export function removeItem(key: string): Promise<void> {
-  const store = requirePort();
-  mirror.delete(key);
-  return store.remove(key);
+  return commitItems({ set: {}, remove: [key] });
 }
 
 export function storedKeys(): string[] {
@@ -40,11 +53,8 @@ export function storedKeys(): string[] {
   return [...mirror.keys()];
 }
 
-// Removes every key, also ones no record lists, then starts the document afresh.
-export async function clearAllData(reload: () => void = () => window.location.reload()): Promise<void> {
+export function clearStore(): Promise<void> {
   const store = requirePort();
-  discardPendingWrites();
   mirror.clear();
-  await store.clear();
-  reload();
+  return store.clear();
 }

@@ -1,23 +1,10 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../platform";
-import { memoryPlatform } from "../testing/memoryPlatform";
+import { memoryStore as storeWith, settle } from "../testing/storeFixture";
 import { decodeRecord, encodeRecord } from "./codec";
-import { clearAllData, loadStore, readItem } from "./kvStore";
+import { readItem } from "./kvStore";
 import { persistentRecord } from "./persistentRecord";
-import { discardPendingWrites, flushPendingWrites } from "./writeScheduler";
-import { bindRootRecords, rootRecord } from "./rootRecords";
-import { rootRecordDefaults, rootRecordKeys } from "./recordKeys";
-
-async function storeWith(initial: Record<string, string> = {}) {
-  // Bindings of an earlier test may still have writes waiting.
-  discardPendingWrites();
-  const fake = memoryPlatform(initial);
-  setPlatformForTests(fake.platform);
-  await loadStore(fake.platform.store);
-  return fake;
-}
-
-const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+import { flushPendingWrites } from "./writeScheduler";
 
 beforeEach(() => {
   vi.spyOn(console, "warn").mockImplementation(() => {});
@@ -29,22 +16,39 @@ afterEach(() => {
 });
 
 describe("binding a record", () => {
-  it("first start: every root key takes its default and is written", async () => {
-    const fake = await storeWith();
-    bindRootRecords();
-    await settle();
-    expect([...fake.entries.keys()].sort()).toEqual([...rootRecordKeys].sort());
-    for (const key of rootRecordKeys) {
-      expect(decodeRecord(fake.entries.get(key)!)).toEqual(rootRecordDefaults[key]);
-    }
-  });
-
-  it("reads plain JSON and rewrites it in the encoded form", async () => {
+  it("reads plain JSON, leaves it at start and stores the next change in the encoded form", async () => {
     const fake = await storeWith({ budgetSettings: '{"weekly":100,"monthly":500}' });
     const binding = persistentRecord("budgetSettings", { weekly: 200, monthly: 800 });
     expect(binding.get()).toEqual({ weekly: 100, monthly: 500 });
     await settle();
-    expect(fake.entries.get("budgetSettings")).toBe(encodeRecord({ weekly: 100, monthly: 500 }));
+    expect(fake.state.commits).toEqual([]);
+    binding.set((budget) => ({ ...budget, weekly: 120 }));
+    await settle();
+    expect(fake.entries.get("budgetSettings")).toBe(encodeRecord({ weekly: 120, monthly: 500 }));
+  });
+
+  it("writes a missing record at once, and nothing for one already stored", async () => {
+    const fake = await storeWith({ kept: encodeRecord({ a: 1 })! });
+    persistentRecord("kept", { a: 0 });
+    persistentRecord("missing", { b: 2 });
+    await settle();
+    expect(fake.state.commits).toEqual([{ set: { missing: encodeRecord({ b: 2 }) }, remove: [] }]);
+  });
+
+  it("an unreadable text stays stored until a change replaces it", async () => {
+    const fake = await storeWith({ goals: "%%% nonsense" });
+    const binding = persistentRecord("goals", { calories: 2500 });
+    await settle();
+    expect(fake.entries.get("goals")).toBe("%%% nonsense");
+    binding.set({ calories: 2000 });
+    await settle();
+    expect(decodeRecord(fake.entries.get("goals")!)).toEqual({ calories: 2000 });
+  });
+
+  it("passes what was stored through the record's reader", async () => {
+    await storeWith({ budgetSettings: encodeRecord({ weekly: "120", monthly: 500 })! });
+    const read = (stored: unknown) => ({ ...(stored as object), weekly: Number((stored as { weekly: unknown }).weekly) });
+    expect(persistentRecord("budgetSettings", { weekly: 200 }, { read }).get()).toEqual({ weekly: 120, monthly: 500 });
   });
 
   it.each([
@@ -78,17 +82,19 @@ describe("changing a record", () => {
     expect(fake.state.writes.map(([, text]) => decodeRecord(text))).toEqual([[], [1], [1, 2]]);
   });
 
-  it("changes made before the write land as one write of the latest value, records in order of change", async () => {
+  it("changes made in one event land as one commit of the latest values, records in order of change", async () => {
     const fake = await storeWith();
     const first = persistentRecord("first", 0);
     const second = persistentRecord("second", 0);
     await settle();
     fake.state.writes.length = 0;
+    fake.state.commits.length = 0;
     second.set(1);
     first.set(1);
     second.set(2);
     expect(second.get()).toBe(2);
     await settle();
+    expect(fake.state.commits).toHaveLength(1);
     expect(fake.state.writes.map(([key, text]) => [key, decodeRecord(text)])).toEqual([["second", 2], ["first", 1]]);
   });
 
@@ -128,17 +134,4 @@ describe("changing a record", () => {
     await settle();
     expect(fake.entries.get("aiChatHistory")).toBe('[{"role":"user","text":"hi ✨"}]');
   });
-});
-
-it("clearAllData removes every key, also unknown ones, then reloads", async () => {
-  const fake = await storeWith({ stray: "x" });
-  bindRootRecords();
-  rootRecord("goals").set((goals) => ({ ...goals, calories: 1 }));
-  const reload = vi.fn();
-  await clearAllData(reload);
-  await settle();
-  // A change still waiting to be written must not bring the record back.
-  expect(fake.entries.size).toBe(0);
-  expect(readItem("goals")).toBeNull();
-  expect(reload).toHaveBeenCalledOnce();
 });

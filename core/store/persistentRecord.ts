@@ -1,87 +1,71 @@
 import { decodeRecord, storedRecordText } from "./codec";
-import { readItem, writeItem } from "./kvStore";
+import { readItem } from "./kvStore";
+import { recordBinding, type RecordBinding } from "./recordBinding";
 import { scheduleWrite } from "./writeScheduler";
 
-export type RecordUpdate<T> = T | ((previous: T) => T);
-
-export interface RecordBinding<T> {
-  readonly key: string;
-  get(): T;
-  set(update: RecordUpdate<T>): void;
-  subscribe(listener: () => void): () => void;
-}
+export type { RecordBinding, RecordUpdate } from "./recordBinding";
 
 export type RecordForm = "encoded" | "plain";
 
-interface BindingOptions {
+export interface BindingOptions<T> {
   // "plain" records are read with a plain JSON parse only and written as JSON text.
   form?: RecordForm;
   writeErrorMessage?: string;
+  // Turns what was stored into a well-formed value; the default is used when absent.
+  read?: (stored: unknown) => T;
 }
 
-function readInitial<T>(key: string, fallback: T, form: RecordForm): T {
+type StoredValue = { found: false } | { found: true; value: unknown };
+
+function readStored(key: string, form: RecordForm): StoredValue {
   let text: string | null;
   try {
     text = readItem(key);
   } catch (error) {
     console.error(`Error reading from localStorage for key "${key}":`, error);
-    return fallback;
+    return { found: false };
   }
-  if (!text) return fallback;
-  let value: unknown;
-  if (form === "plain") {
-    try {
-      value = JSON.parse(text);
-    } catch (error) {
-      console.error(`Error reading from localStorage for key "${key}":`, error);
-      return fallback;
-    }
-  } else {
-    value = decodeRecord(text);
+  if (!text) return { found: false };
+  if (form === "encoded") return { found: true, value: decodeRecord(text) };
+  try {
+    return { found: true, value: JSON.parse(text) };
+  } catch (error) {
+    console.error(`Error reading from localStorage for key "${key}":`, error);
+    return { found: true, value: undefined };
   }
-  return value === undefined || value === null ? fallback : (value as T);
 }
 
 function textFor(value: unknown, form: RecordForm): string | undefined {
   if (form === "encoded") return storedRecordText(value);
-  const json = JSON.stringify(value);
-  return json === undefined ? undefined : json;
+  return JSON.stringify(value);
 }
 
-// Binds a record to its key: the stored value (or the default) is held in memory as
-// the single source of truth and written back whole, once at binding and on every change.
-export function persistentRecord<T>(key: string, defaultValue: T, options: BindingOptions = {}): RecordBinding<T> {
+// A stored null or an unreadable text counts as absent.
+export function valueOrDefault<T>(value: unknown, defaultValue: T, read?: (stored: unknown) => T): T {
+  if (value === undefined || value === null) return defaultValue;
+  return read ? read(value) : (value as T);
+}
+
+// Binds a record kept whole under one key: the stored value (or the default) is held in
+// memory as the single source of truth and written back whole on every change. A key
+// that is missing is written at once; an unreadable text is left as it is until the
+// next change replaces it.
+export function persistentRecord<T>(key: string, defaultValue: T, options: BindingOptions<T> = {}): RecordBinding<T> {
   const form = options.form ?? "encoded";
   const writeError = options.writeErrorMessage ?? `Error writing to localStorage for key "${key}":`;
-  let value = readInitial(key, defaultValue, form);
-  const listeners = new Set<() => void>();
-
-  const persist = () => {
-    let text: string | undefined;
-    try {
-      text = textFor(value, form);
-      if (text === undefined) return;
-      // No retry: a refused write waits for the next change, which writes the whole record.
-      writeItem(key, text).catch((error: unknown) => console.error(writeError, error));
-    } catch (error) {
-      console.error(writeError, error);
-    }
-  };
-
-  scheduleWrite(key, persist);
-  return {
-    key,
-    get: () => value,
-    set(update) {
-      const next = typeof update === "function" ? (update as (previous: T) => T)(value) : update;
-      if (Object.is(next, value)) return;
-      value = next;
-      scheduleWrite(key, persist);
-      listeners.forEach((listener) => listener());
-    },
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
+  const stored = readStored(key, form);
+  // No retry: a refused write waits for the next change, which writes the whole record.
+  const failed = (error: unknown) => console.error(writeError, error);
+  const write = {
+    collect(changes: { set: Record<string, string> }) {
+      const text = textFor(binding.get(), form);
+      if (text !== undefined) changes.set[key] = text;
+      return failed;
     },
   };
+  const binding = recordBinding(key, stored.found ? valueOrDefault(stored.value, defaultValue, options.read) : defaultValue, () =>
+    scheduleWrite(key, write),
+  );
+  if (!stored.found) scheduleWrite(key, write);
+  return binding;
 }

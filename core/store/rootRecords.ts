@@ -1,27 +1,39 @@
 import { useSyncExternalStore } from "react";
-import { persistentRecord, type RecordBinding, type RecordUpdate } from "./persistentRecord";
-import { defaultRecord, rootRecordKeys, type RootRecordKey, type RootRecords } from "./recordKeys";
+import { defaultRecord, recordKeys, recordSpec, type RecordKey, type Records } from "../records/schema";
+import { dayRecord } from "./dayRecord";
+import { persistentRecord, type RecordBinding } from "./persistentRecord";
 
-type RootBindings = { [K in RootRecordKey]: RecordBinding<RootRecords[K]> };
+type RootBindings = { [K in RecordKey]: RecordBinding<Records[K]> };
 
 let bindings: RootBindings | null = null;
 
+function bind<K extends RecordKey>(key: K): RecordBinding<Records[K]> {
+  const spec = recordSpec(key);
+  if (!spec.byDay) return persistentRecord(key, defaultRecord(key), { read: spec.read });
+  return dayRecord(key, defaultRecord(key) as Record<string, unknown>, spec.read as (stored: unknown) => Record<string, unknown>) as unknown as RecordBinding<Records[K]>;
+}
+
 // Made once, before the shell mounts, for the whole run.
 export function bindRootRecords(): RootBindings {
-  const made = {} as Record<RootRecordKey, RecordBinding<unknown>>;
-  for (const key of rootRecordKeys) made[key] = persistentRecord(key, defaultRecord(key));
+  const made = {} as Record<RecordKey, RecordBinding<unknown>>;
+  for (const key of recordKeys) made[key] = bind(key);
   bindings = made as RootBindings;
   return bindings;
 }
 
-export function rootRecord<K extends RootRecordKey>(key: K): RecordBinding<RootRecords[K]> {
+// Operations change records through this; views read them with useRecordValue.
+export function rootRecord<K extends RecordKey>(key: K): RecordBinding<Records[K]> {
   if (!bindings) throw new Error("Records used before bindRootRecords()");
   return bindings[key];
 }
 
-// Views read a record and change it through its setter; every reader follows.
-export function useRecord<K extends RootRecordKey>(key: K): [RootRecords[K], (update: RecordUpdate<RootRecords[K]>) => void] {
+// The record's current value; the view draws again whenever it changes.
+export function useRecordValue<K extends RecordKey>(key: K): Records[K] {
   const binding = rootRecord(key);
-  const value = useSyncExternalStore(binding.subscribe, binding.get, binding.get);
-  return [value, binding.set];
+  return useSyncExternalStore(binding.subscribe, binding.get, binding.get);
+}
+
+// Deprecated shape kept while views move to operations modules.
+export function useRecord<K extends RecordKey>(key: K): [Records[K], RecordBinding<Records[K]>["set"]] {
+  return [useRecordValue(key), rootRecord(key).set];
 }

@@ -1,31 +1,48 @@
-// Encoding and storing a large record (years of food log) takes longer than a frame,
-// so records are written right after the change has been drawn. Several changes of one
-// record before then become one write of its latest value; records are written in the
-// order in which they first changed.
-const pending = new Map<string, () => void>();
+import type { StoreChanges } from "../platform";
+import { commitItems } from "./kvStore";
+
+// What a changed record puts into the next commit; it answers with what to do should
+// that commit fail.
+export interface PendingWrite {
+  collect(changes: StoreChanges): (error: unknown) => void;
+}
+
+// Changes made during one event (an added food touches the log, the plan and the
+// notification list) are committed together, right after the event, in one durable
+// transaction. Several changes of one record before then become one write of its
+// latest state; records are collected in the order in which they first changed.
+const pending = new Map<string, PendingWrite>();
 let scheduled = false;
 
-// requestAnimationFrame does not fire while the window is hidden; the timer still does.
-const FALLBACK_DELAY_MS = 100;
-
-export function scheduleWrite(key: string, write: () => void): void {
+export function scheduleWrite(key: string, write: PendingWrite): void {
   pending.set(key, write);
   if (scheduled) return;
   scheduled = true;
-  if (typeof requestAnimationFrame !== "function") {
-    setTimeout(flushPendingWrites, 0);
-    return;
-  }
-  requestAnimationFrame(() => setTimeout(flushPendingWrites, 0));
-  setTimeout(flushPendingWrites, FALLBACK_DELAY_MS);
+  setTimeout(flushPendingWrites, 0);
 }
 
-// Runs every write still waiting; used before the window closes, too.
+// Commits every write still waiting; used before the window closes, too.
 export function flushPendingWrites(): void {
   const writes = [...pending.values()];
   pending.clear();
   scheduled = false;
-  writes.forEach((write) => write());
+  if (writes.length === 0) return;
+  const changes: StoreChanges = { set: {}, remove: [] };
+  const onFailure: Array<(error: unknown) => void> = [];
+  for (const write of writes) {
+    try {
+      onFailure.push(write.collect(changes));
+    } catch (error) {
+      console.error("Failed to encode data:", error);
+    }
+  }
+  if (Object.keys(changes.set).length === 0 && changes.remove.length === 0) return;
+  const fail = (error: unknown) => onFailure.forEach((handle) => handle(error));
+  try {
+    commitItems(changes).catch(fail);
+  } catch (error) {
+    fail(error);
+  }
 }
 
 // After the store is wiped nothing may write an old record back.

@@ -1,12 +1,14 @@
 import { BridgeError } from "../platform/commands";
-import type { HttpRequest, HttpResponse, KeyProvider, Platform } from "../platform";
+import type { HttpRequest, HttpResponse, KeyProvider, Platform, StoreChanges } from "../platform";
 
 // A platform whose store is a plain map, with a switch to make writes fail.
 export function memoryPlatform(initial: Record<string, string> = {}) {
   const entries = new Map(Object.entries(initial));
   const state = {
     failWrites: false,
+    // Every pair set, in order, and every commit as it was sent.
     writes: [] as Array<[string, string]>,
+    commits: [] as StoreChanges[],
     notifications: [] as Array<{ title: string; body: string }>,
     httpRequests: [] as HttpRequest[],
     // The credential store; with `secretsUnavailable` every call fails as without one.
@@ -22,12 +24,15 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     kind: "browser",
     store: {
       load: async () => ({ entries: Object.fromEntries(entries), recoveredFile: null }),
-      set: async (key, value) => {
+      commit: async (changes) => {
         if (state.failWrites) throw new Error("quota exceeded");
-        state.writes.push([key, value]);
-        entries.set(key, value);
+        state.commits.push(changes);
+        for (const [key, value] of Object.entries(changes.set)) {
+          state.writes.push([key, value]);
+          entries.set(key, value);
+        }
+        for (const key of changes.remove) entries.delete(key);
       },
-      remove: async (key) => void entries.delete(key),
       clear: async () => entries.clear(),
     },
     secrets: {

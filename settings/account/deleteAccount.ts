@@ -1,5 +1,5 @@
 import { showToast } from "../../core/notifications/messages";
-import { clearAllData } from "../../core/store/kvStore";
+import { clearAllData } from "../../core/store/clearAllData";
 
 // Removes every stored key and restarts the document as on first use.
 export function deleteAccount(): void {
