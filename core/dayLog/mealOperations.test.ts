@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../platform";
+import { showToast } from "../notifications/messages";
 import { rootRecord } from "../store/rootRecords";
 import type { MealEntry } from "./logData";
 import { addMeal, copyYesterday, removeMeal, setWater } from "./mealOperations";
@@ -25,6 +26,18 @@ describe("day-log operations on the stored records", () => {
     expect(rootRecord("mealPlan").get()["2024-05-02"]).toEqual({ breakfast: [], lunch: [], dinner: [], snacks: [] });
     await settle();
     expect([writesOf(fake, "logData"), writesOf(fake, "mealPlan")]).toEqual([2, 2]);
+  });
+
+  it("an added meal and its toast are one commit that writes only the day it touched", async () => {
+    const history = Object.fromEntries(
+      ["2024-04-30", "2024-05-01"].map((day) => [day, { meals: [entry(2)], water: 1, lastWaterLogTime: null }]),
+    );
+    const fake = await bindRecordsWith({ logData: history });
+    addMeal("2024-05-02", entry(1));
+    showToast("e1 added!", "success");
+    await settle();
+    expect(fake.state.commits).toHaveLength(1);
+    expect(Object.keys(fake.state.commits[0].set).sort()).toEqual(["logData/2024-05-02", "mealPlan/2024-05-02", "notifications"]);
   });
 
   it("removing an entry the plan no longer holds writes only the log", async () => {

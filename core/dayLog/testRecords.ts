@@ -14,10 +14,13 @@ export async function bindRecordsWith(records: Record<string, unknown> = {}) {
   bindRootRecords();
   flushPendingWrites();
   fake.state.writes.length = 0;
+  fake.state.commits.length = 0;
   return fake;
 }
 
-// How often the record was written since binding.
+// How many commits since binding changed the record (its own key or, for a record
+// kept by day, any of its day rows).
 export function writesOf(fake: Awaited<ReturnType<typeof bindRecordsWith>>, key: string): number {
-  return fake.state.writes.filter(([written]) => written === key).length;
+  const isOfRecord = (stored: string) => stored === key || stored.startsWith(`${key}/`);
+  return fake.state.commits.filter((commit) => [...Object.keys(commit.set), ...commit.remove].some(isOfRecord)).length;
 }

@@ -27,7 +27,7 @@ export function addNotification(message: string, type: string = "info"): void {
   rootRecord("notifications").set((list) => withNotification(list, message, type, now));
 }
 
-export function showToast(message: string, type: string = "success"): void {
+export function showToast(message: string, type: ToastType = "success"): void {
   if (hideTimer) clearTimeout(hideTimer);
   addNotification(message, type);
   setToast({ show: true, message, type });

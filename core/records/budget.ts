@@ -1,4 +1,4 @@
-import { objectReader, optionalNumber, type RecordSpec } from "./recordSpec";
+import { objectReader, optionalNumber, withFields, type RecordSpec } from "./recordSpec";
 
 // Weekly and monthly food budget in euros. A record written by another version may
 // lack a field; readers supply their own fallback.
@@ -11,9 +11,7 @@ const defaultBudgetSettings = (): BudgetSettings => ({ weekly: 200, monthly: 800
 
 export const budgetSettingsRecord: RecordSpec<BudgetSettings> = {
   defaultValue: defaultBudgetSettings,
-  read: objectReader(defaultBudgetSettings, (stored) => ({
-    ...stored,
-    weekly: optionalNumber(stored.weekly),
-    monthly: optionalNumber(stored.monthly),
-  })),
+  read: objectReader(defaultBudgetSettings, (stored) =>
+    withFields(stored, { weekly: optionalNumber(stored.weekly), monthly: optionalNumber(stored.monthly) }),
+  ),
 };

@@ -1,6 +1,7 @@
 // A stored value is either the encoded form (Base64 of the compact JSON text, one
 // byte per character) or plain JSON. Readers accept both.
 
+// eslint-disable-next-line no-control-regex -- U+0000 belongs to the range being tested
 const LATIN1_ONLY = /^[\u0000-\u00ff]*$/;
 
 function compactJson(value: unknown): string {

@@ -1,149 +1,18 @@
-// The records kept by the shell. Numbers typed into forms are often stored as the
-// typed text, so such fields accept both; readers convert and supply fallbacks.
+// Names the record types had before each family got its own file under core/records;
+// kept so existing imports keep working.
+export type { ParentalControls, PasswordLock, PasswordLockout } from "../records/lock";
+export type { AppPreferences } from "../records/preferences";
+export type { NotificationEntry, NotificationType } from "../records/notifications";
+export type { AppSettings, CustomReminder, Reminder } from "../records/reminders";
+export type { Goals, Profile } from "../records/profile";
+export type { FastingData } from "../records/fasting";
+export type { AiEndpoint, AiEndpoints, AiInsights, AiLearningSettings, AiSettings } from "../records/ai";
+export type { BudgetSettings } from "../records/budget";
+export type { ServiceEndpoints } from "../records/services";
+export type { WeeklyReport } from "../records/reports";
+
+// Forms that edit a figure hold what was typed until it is saved.
 export type NumberOrText = number | string;
 
-export interface PasswordLock {
-  enabled: boolean;
-  hash: string | null;
-}
-
-export interface PasswordLockout {
-  attempts: number;
-  lockoutUntil: number | null;
-  level: number;
-}
-
-export interface ParentalControls {
-  enabled: boolean;
-  passwordHash: string | null;
-  restrictedApps: string[];
-}
-
-export interface AppPreferences {
-  unitSystem: string;
-  startPage: string;
-  isClockVisible?: boolean;
-  isLocationEnabled?: boolean;
-  isGradientEnabled?: boolean;
-  isAnimationEnabled?: boolean;
-  bubbleBrightness?: number;
-  bubbleSpeed?: number;
-  bubbleCount?: number;
-  isTaskbarEnabled?: boolean;
-  taskbarActions?: string[];
-  quickAccessApps?: string[];
-  contextMenuActions?: string[];
-}
-
-export type NotificationType = "success" | "error" | "info" | "reminder";
-
-export interface NotificationEntry {
-  id: number;
-  message: string;
-  type: NotificationType | string;
-  date: string;
-  isRead: boolean;
-}
-
-export interface Reminder {
-  enabled: boolean;
-  time?: string;
-  interval?: number;
-}
-
-export interface CustomReminder {
-  id: number;
-  text: string;
-  time: string;
-  enabled: boolean;
-}
-
-export interface AppSettings {
-  reminders: Record<string, Reminder | CustomReminder[] | undefined> & { custom?: CustomReminder[] };
-}
-
-export interface Profile {
-  name: string;
-  age?: NumberOrText;
-  weight?: NumberOrText;
-  height?: NumberOrText;
-  gender?: string;
-  activityLevel?: NumberOrText;
-  weightGoal?: string;
-  goalWeight?: NumberOrText;
-  bodyFat?: NumberOrText;
-  profilePicture?: string | null;
-  hasCompletedOnboarding?: boolean;
-  [field: string]: unknown;
-}
-
-export interface Goals {
-  calories: NumberOrText;
-  protein: NumberOrText;
-  carbs: NumberOrText;
-  fat: NumberOrText;
-  sugar: NumberOrText;
-  fiber: NumberOrText;
-  sodium: NumberOrText;
-  water: NumberOrText;
-}
-
-export interface FastingData {
-  active: boolean;
-  plan: unknown;
-  startTime: number | string | null;
-  endTime: number | string | null;
-}
-
-export interface AiSettings {
-  provider: string;
-  systemPrompt: string;
-  isAiTipsEnabled: boolean;
-  isHourlyAiTipsEnabled: boolean;
-  isTodaysTipVisible: boolean;
-  isProgressAnalysisEnabled: boolean;
-}
-
-export interface BudgetSettings {
-  weekly: NumberOrText;
-  monthly: NumberOrText;
-}
-
-export interface AiLearningSettings {
-  isEnabled: boolean;
-  dataPermissions: { foodLog: boolean; workoutLog: boolean; journal: boolean; goals: boolean };
-  analysisFrequency: string;
-}
-
-export interface AiInsights {
-  lastAnalysisDate: string | null;
-  insights: unknown;
-}
-
-// Base addresses of the outside services, kept as settings so a test (or a mirror)
-// can stand in for them.
-export interface ServiceEndpoints {
-  openFoodFacts: string;
-  openMeteo: string;
-  bigDataCloud: string;
-}
-
-// Where each AI provider is reached, which model it is asked, and the page where
-// the user creates a key; settings so a test server can stand in.
-export interface AiEndpoint {
-  baseUrl: string;
-  model: string;
-  keyPage: string;
-}
-
-export interface AiEndpoints {
-  gemini: AiEndpoint;
-  chatgpt: AiEndpoint;
-}
-
-export interface WeeklyReport {
-  lastShown: string | null;
-}
-
-// Records whose fields belong to subsystems not built yet stay loosely typed.
+// For code that reads a record kept by day without knowing its entries.
 export type DayRecord = Record<string, unknown>;

@@ -1,5 +1,5 @@
 import { useSyncExternalStore } from "react";
-import { defaultRecord, recordKeys, recordSpec, type RecordKey, type Records } from "../records/schema";
+import { defaultRecord, recordKeys, recordSpec, type RecordKey, type Records, type RecordValue } from "../records/schema";
 import { dayRecord } from "./dayRecord";
 import { persistentRecord, type RecordBinding } from "./persistentRecord";
 
@@ -7,15 +7,19 @@ type RootBindings = { [K in RecordKey]: RecordBinding<Records[K]> };
 
 let bindings: RootBindings | null = null;
 
-function bind<K extends RecordKey>(key: K): RecordBinding<Records[K]> {
+type DayRecordBinding = RecordBinding<Record<string, unknown>>;
+
+function bind<K extends RecordKey>(key: K): RecordBinding<RecordValue<K>> {
   const spec = recordSpec(key);
   if (!spec.byDay) return persistentRecord(key, defaultRecord(key), { read: spec.read });
-  return dayRecord(key, defaultRecord(key) as Record<string, unknown>, spec.read as (stored: unknown) => Record<string, unknown>) as unknown as RecordBinding<Records[K]>;
+  // The schema marks only records whose members are days as byDay.
+  const days: DayRecordBinding = dayRecord(key, defaultRecord(key) as Record<string, unknown>, spec.read as (stored: unknown) => Record<string, unknown>);
+  return days as unknown as RecordBinding<RecordValue<K>>;
 }
 
 // Made once, before the shell mounts, for the whole run.
 export function bindRootRecords(): RootBindings {
-  const made = {} as Record<RecordKey, RecordBinding<unknown>>;
+  const made: Partial<Record<RecordKey, unknown>> = {};
   for (const key of recordKeys) made[key] = bind(key);
   bindings = made as RootBindings;
   return bindings;

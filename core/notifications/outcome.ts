@@ -1,0 +1,18 @@
+import { showToast, type ToastType } from "./messages";
+
+// What an operation tells the person: every change that can be refused ends in one.
+export interface Outcome {
+  type: ToastType;
+  message: string;
+}
+
+export const succeeded = (message: string): Outcome => ({ type: "success", message });
+export const refused = (message: string): Outcome => ({ type: "error", message });
+export const informed = (message: string): Outcome => ({ type: "info", message });
+
+export const isRefused = (outcome: Outcome) => outcome.type === "error";
+
+// The view's one way to tell the outcome.
+export function showOutcome(outcome: Outcome): void {
+  showToast(outcome.message, outcome.type);
+}
