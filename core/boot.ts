@@ -1,10 +1,10 @@
-import { startApiKeyStore } from "../ai/keys/apiKeyStore";
 import { initPlatform, type Platform } from "./platform";
+import type { StartTask } from "./shell/featureDescription";
 import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
 import { flushPendingWrites } from "./store/writeScheduler";
 
-const KEY_STATUS_WAIT_MS = 2_000;
+const START_TASKS_WAIT_MS = 2_000;
 
 export interface BootResult {
   platform: Platform;
@@ -13,9 +13,9 @@ export interface BootResult {
 }
 
 // Everything that must happen before the shell mounts: pick the platform, load every
-// stored pair once, bind the root records (which writes any missing defaults) and learn
-// which AI keys the credential store holds.
-export async function boot(): Promise<BootResult> {
+// stored pair once, bind the root records (which writes any missing defaults) and run
+// the features' start tasks (such as learning which AI keys the credential store holds).
+export async function boot(startTasks: readonly StartTask[]): Promise<BootResult> {
   const platform = initPlatform();
   const { recoveredFile } = await loadStore(platform.store);
   bindRootRecords();
@@ -24,9 +24,10 @@ export async function boot(): Promise<BootResult> {
     flushPendingWrites();
     await platform.flush();
   };
-  // Before any view asks whether a key is set; never rejects. A credential store that
-  // is waiting on an unlock prompt must not hold the window back: after a short wait
-  // the shell starts and the key status follows when the store answers.
-  await Promise.race([startApiKeyStore(), new Promise((resolve) => setTimeout(resolve, KEY_STATUS_WAIT_MS))]);
+  // The tasks never reject. One that waits, e.g. on the credential store's unlock prompt,
+  // must not hold the window back: after a short wait the shell starts and the task's
+  // result follows when it is done.
+  const tasks = Promise.all(startTasks.map((task) => task()));
+  await Promise.race([tasks, new Promise((resolve) => setTimeout(resolve, START_TASKS_WAIT_MS))]);
   return { platform, recoveredFile };
 }

@@ -11,10 +11,12 @@ import { viewTitle } from "../core/shell/viewTitle";
 import { Card } from "../core/ui/Card";
 import { todaysPlanDay, type ActiveWorkoutPlan, type WorkoutPlan } from "../fitness/plans/presetWorkoutPlans";
 import { formatFigure } from "../nutrition/metrics/bodyMetrics";
-import { numberField } from "../nutrition/metrics/numberField";
+import { readNumber } from "../core/numbers/readNumber";
 import { MealDetailDialog } from "../nutrition/foodLog/MealDetailDialog";
 import { WaterIntakeCard } from "../nutrition/foodLog/WaterIntakeCard";
-import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, mealTotals, tipPreview, weeklyProgress, type SleepEntry, type WorkoutEntry } from "./dashboardFigures";
+import type { WorkoutEntry } from "../core/entries/workoutEntry";
+import { mealTotals } from "../core/meals/mealTotals";
+import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, tipPreview, weeklyProgress, type SleepEntry } from "./dashboardFigures";
 import { JournalCard } from "./JournalCard";
 import { ProgressRing } from "./ProgressRing";
 import { RingGauge } from "./RingGauge";
@@ -44,7 +46,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
   const dailyWorkoutData: WorkoutEntry[] = Array.isArray(dayWorkouts) ? dayWorkouts : [];
   const sleepEntry = sleepLog?.[currentDate] as SleepEntry | undefined;
   const adjustedGoals = dayAdjustedGoals(goals, sleepEntry);
-  const adjustedCalories = numberField(adjustedGoals.calories);
+  const adjustedCalories = readNumber(adjustedGoals.calories, "orNaN");
   const balance = calorieBalance(dailyData.meals, dailyWorkoutData, adjustedCalories);
   const week = weeklyProgress(logData, currentDate, goals.calories);
   const streak = loggingStreak(logData, todayKey());
@@ -147,9 +149,9 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
       <Card aria-label="Macronutrients">
         <h3 className="mb-4 text-lg font-semibold">Macronutrients</h3>
         <div className="flex flex-wrap justify-around gap-4">
-          <ProgressRing label="Protein" value={macros.protein} goal={numberField(adjustedGoals.protein)} color="#38bdf8" unit="g" />
-          <ProgressRing label="Carbs" value={macros.carbs} goal={numberField(adjustedGoals.carbs)} color="#fb923c" unit="g" />
-          <ProgressRing label="Fat" value={macros.fat} goal={numberField(adjustedGoals.fat)} color="#c084fc" unit="g" />
+          <ProgressRing label="Protein" value={macros.protein} goal={readNumber(adjustedGoals.protein, "orNaN")} color="#38bdf8" unit="g" />
+          <ProgressRing label="Carbs" value={macros.carbs} goal={readNumber(adjustedGoals.carbs, "orNaN")} color="#fb923c" unit="g" />
+          <ProgressRing label="Fat" value={macros.fat} goal={readNumber(adjustedGoals.fat, "orNaN")} color="#c084fc" unit="g" />
         </div>
       </Card>
 

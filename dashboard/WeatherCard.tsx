@@ -3,7 +3,8 @@ import { platform } from "../core/platform";
 import { Card } from "../core/ui/Card";
 import { Skeleton } from "../core/ui/Skeleton";
 import { formatFigure } from "../nutrition/metrics/bodyMetrics";
-import { weatherIconKind, type WeatherState } from "./weather";
+import type { WeatherState } from "../core/weather/weatherState";
+import { weatherIconKind } from "./weather";
 
 // "+ 0" turns a rounded -0.4 into 0 rather than "-0".
 const whole = (value: number) => formatFigure(Math.round(value) + 0);

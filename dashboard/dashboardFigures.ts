@@ -2,38 +2,14 @@ import type { LogData, MealEntry } from "../core/dayLog/logData";
 import { shiftDayKey } from "../core/dayLog/dayKeys";
 import { dayKey, weekStart } from "../core/store/dates";
 import type { Goals } from "../core/store/recordTypes";
-import { numberField } from "../nutrition/metrics/numberField";
+import type { WorkoutEntry } from "../core/entries/workoutEntry";
+import { readNumber } from "../core/numbers/readNumber";
+
 
 export function greeting(hour: number): string {
   if (hour < 12) return "Good Morning";
   if (hour < 18) return "Good Afternoon";
   return "Good Evening";
-}
-
-// Stored figures may be typed text or missing; anything unreadable adds nothing.
-export function amount(value: unknown): number {
-  const n = numberField(value);
-  return Number.isFinite(n) ? n : 0;
-}
-
-export interface MealTotals {
-  calories: number;
-  protein: number;
-  carbs: number;
-  fat: number;
-}
-
-// Unrounded sums of a list of meals; a missing or unreadable figure counts as 0.
-export function mealTotals(meals: readonly ({ calories?: unknown; protein?: unknown; carbs?: unknown; fat?: unknown } | null | undefined)[]): MealTotals {
-  return meals.reduce<MealTotals>(
-    (sum, meal) => ({
-      calories: sum.calories + amount(meal?.calories),
-      protein: sum.protein + amount(meal?.protein),
-      carbs: sum.carbs + amount(meal?.carbs),
-      fat: sum.fat + amount(meal?.fat),
-    }),
-    { calories: 0, protein: 0, carbs: 0, fat: 0 },
-  );
 }
 
 export interface SleepEntry {
@@ -46,8 +22,8 @@ const CALORIE_FLOOR = 1000;
 
 // Short or long nights lower the day's calorie target; the stored goals stay as they are.
 export function dayAdjustedGoals(goals: Goals, sleep: SleepEntry | null | undefined): Goals {
-  const hours = amount(sleep?.duration);
-  const goal = numberField(goals.calories);
+  const hours = readNumber(sleep?.duration, "orZero");
+  const goal = readNumber(goals.calories, "orNaN");
   if (hours > 0 && hours < 6) return { ...goals, calories: Math.max(CALORIE_FLOOR, goal - 150) };
   if (hours > 10) return { ...goals, calories: Math.max(CALORIE_FLOOR, goal - 75) };
   return goals;
@@ -67,14 +43,9 @@ export interface CalorieBalance {
   share: number;
 }
 
-export interface WorkoutEntry {
-  caloriesBurned?: unknown;
-  [field: string]: unknown;
-}
-
 export function calorieBalance(meals: readonly MealEntry[], workouts: readonly WorkoutEntry[], adjustedGoal: number): CalorieBalance {
-  const consumed = meals.reduce((sum, meal) => sum + amount(meal?.calories), 0);
-  const burned = workouts.reduce((sum, workout) => sum + amount(workout?.caloriesBurned), 0);
+  const consumed = meals.reduce((sum, meal) => sum + readNumber(meal?.calories, "orZero"), 0);
+  const burned = workouts.reduce((sum, workout) => sum + readNumber(workout?.caloriesBurned, "orZero"), 0);
   return {
     consumed,
     burned,
@@ -95,9 +66,9 @@ export function weeklyProgress(logData: LogData, selectedDay: string, calorieGoa
   let total = 0;
   for (let offset = 0; offset < 7; offset += 1) {
     const meals = logData?.[shiftDayKey(monday, offset)]?.meals;
-    if (Array.isArray(meals)) total += meals.reduce((sum, meal) => sum + amount(meal?.calories), 0);
+    if (Array.isArray(meals)) total += meals.reduce((sum, meal) => sum + readNumber(meal?.calories, "orZero"), 0);
   }
-  const weeklyGoal = numberField(calorieGoal) * 7;
+  const weeklyGoal = readNumber(calorieGoal, "orNaN") * 7;
   return { total, weeklyGoal, percentage: weeklyGoal > 0 ? (total / weeklyGoal) * 100 : 0 };
 }
 

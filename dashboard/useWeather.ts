@@ -2,7 +2,8 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import { platform } from "../core/platform";
 import { defaultRecord } from "../core/store/recordKeys";
 import { useRecord } from "../core/store/rootRecords";
-import { FALLBACK_PLACE, fetchPlaceName, fetchWeather, type WeatherState } from "./weather";
+import type { WeatherState } from "../core/weather/weatherState";
+import { FALLBACK_PLACE, fetchPlaceName, fetchWeather } from "./weather";
 
 export interface WeatherView {
   weather: WeatherState;

@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import type { HttpRequest, HttpResponse } from "../core/platform";
-import { contextualTip, fetchPlaceName, fetchWeather, forecastUrl, reverseGeocodeUrl, weatherIconKind, type WeatherState } from "./weather";
+import type { WeatherState } from "../core/weather/weatherState";
+import { contextualTip, fetchPlaceName, fetchWeather, forecastUrl, reverseGeocodeUrl, weatherIconKind } from "./weather";
 
 describe("weatherIconKind", () => {
   it.each([

@@ -1,12 +1,6 @@
 import type { HttpRequest, HttpResponse } from "../core/platform";
-
-export interface CurrentWeather {
-  temperature_2m: number;
-  weather_code: number;
-  wind_speed_10m: number;
-}
-
-export type WeatherState = { kind: "unknown" } | { kind: "known"; current: CurrentWeather } | { kind: "error"; message: string };
+import { DEFAULT_TIP } from "../core/weather/defaultTip";
+import type { WeatherState } from "../core/weather/weatherState";
 
 export type WeatherIconKind = "sun" | "cloud" | "rain";
 
@@ -45,8 +39,6 @@ export function contextualTip({ hour, weather, placeName, profileName }: TipCont
   if (hour >= 5 && hour < 9) return `Good morning, ${profileName}! Starting your day with a glass of water can kickstart your metabolism.`;
   return DEFAULT_TIP;
 }
-
-export const DEFAULT_TIP = "Stay consistent with your goals today. You've got this!";
 
 type Http = (request: HttpRequest) => Promise<HttpResponse>;
 

@@ -3,7 +3,8 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { boot } from "../core/boot";
 import { showToast } from "../core/notifications/messages";
-import { Shell } from "../core/shell/Shell";
+import { App } from "./app/App";
+import { appCatalogue } from "./app/appCatalogue";
 
 function showStartFailure(root: HTMLElement): void {
   const message = document.createElement("p");
@@ -20,7 +21,7 @@ async function start(): Promise<void> {
     return;
   }
   try {
-    const { recoveredFile } = await boot();
+    const { recoveredFile } = await boot(appCatalogue.startTasks);
     const reportRecovery = () => {
       if (recoveredFile === null) return;
       showToast(
@@ -30,7 +31,7 @@ async function start(): Promise<void> {
     };
     createRoot(root).render(
       <StrictMode>
-        <Shell onStarted={reportRecovery} />
+        <App onStarted={reportRecovery} />
       </StrictMode>,
     );
   } catch (error) {

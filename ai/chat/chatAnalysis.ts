@@ -2,7 +2,9 @@ import { shiftDayKey } from "../../core/dayLog/dayKeys";
 import { dayLogOf, type LogData, type MealEntry } from "../../core/dayLog/logData";
 import { dayKey } from "../../core/store/dates";
 import type { DayRecord, Goals } from "../../core/store/recordTypes";
-import { amount, mealTotals, type WorkoutEntry } from "../../dashboard/dashboardFigures";
+import type { WorkoutEntry } from "../../core/entries/workoutEntry";
+import { mealTotals } from "../../core/meals/mealTotals";
+import { readNumber } from "../../core/numbers/readNumber";
 
 // Goals are shown as stored (a typed text reads the same as the number).
 function goalLines(goals: Partial<Goals> | undefined): string[] {
@@ -32,8 +34,8 @@ export interface DayAnalysisInput {
 export function dayAnalysisText({ today, goals, meals, workouts, locale }: DayAnalysisInput): string {
   const date = today.toLocaleDateString(locale, { weekday: "long", month: "long", day: "numeric" });
   const eaten = mealTotals(meals);
-  const minutes = workouts.reduce((sum, workout) => sum + amount(workout?.duration), 0);
-  const burned = workouts.reduce((sum, workout) => sum + amount(workout?.caloriesBurned), 0);
+  const minutes = workouts.reduce((sum, workout) => sum + readNumber(workout?.duration, "orZero"), 0);
+  const burned = workouts.reduce((sum, workout) => sum + readNumber(workout?.caloriesBurned, "orZero"), 0);
   const workoutLines =
     workouts.length > 0
       ? ["Today's Workouts:", `- ${workouts.length} workout(s) for a total of ${minutes} minutes.`, `- Total Calories Burned: ${burned} kcal`, ""]

@@ -6,7 +6,7 @@ import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import { Card } from "../../core/ui/Card";
 import { renderSimpleMarkdown } from "../markdown/simpleMarkdown";
-import { useRunningFlag } from "../tips/runningFlag";
+import { useRunningFlag } from "../../core/util/runningFlag";
 import { isAnalysisDue } from "./analysisDue";
 import { analysisRun, runAnalysis } from "./analysisRun";
 

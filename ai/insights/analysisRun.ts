@@ -1,7 +1,7 @@
 import { todayKey } from "../../core/store/dates";
 import { rootRecord } from "../../core/store/rootRecords";
 import { failureText, generateOneShot } from "../client/oneShotGeneration";
-import { createRunningFlag } from "../tips/runningFlag";
+import { createRunningFlag } from "../../core/util/runningFlag";
 import { buildDataSummary } from "./dataSummary";
 import { INSIGHTS_INSTRUCTION } from "./insightsInstruction";
 

@@ -1,5 +1,5 @@
 import type { AiLearningSettings, Goals } from "../../core/store/recordTypes";
-import { amount } from "../../dashboard/dashboardFigures";
+import { readNumber } from "../../core/numbers/readNumber";
 import { isPermitted } from "./learningPermissions";
 
 export interface SummaryRecords {
@@ -33,7 +33,7 @@ function foodSection(logData: Record<string, unknown>): string[] {
     `**Recent Food Log (${days.length} days):**`,
     days.map(([day, entry]) => {
       const meals = listOf(asEntry(entry).meals);
-      const calories = meals.reduce<number>((sum, meal) => sum + amount(asEntry(meal).calories), 0);
+      const calories = meals.reduce<number>((sum, meal) => sum + readNumber(asEntry(meal).calories, "orZero"), 0);
       return `- ${day}: ${meals.length} meals, ~${Math.round(calories)} kcal`;
     }),
   );

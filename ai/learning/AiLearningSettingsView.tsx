@@ -3,7 +3,7 @@ import { useRecord } from "../../core/store/rootRecords";
 import type { AiLearningSettings } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { isPermitted } from "../insights/learningPermissions";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { permissionLabel, permissionMembers, switchLearning, withPermission } from "./learningDraft";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Modal } from "../../core/ui/Modal";
-import { defaultMealType } from "../../nutrition/foodLog/defaultMealType";
+import { defaultMealType } from "../../core/meals/defaultMealType";
 import { useAiGenerationClient, useErrorToast } from "../client/useAiGenerationClient";
 import { inputClass } from "./dialogStyles";
 import { SMART_ADD_INSTRUCTION } from "./estimatePrompts";

@@ -1,4 +1,4 @@
-import { capitalise } from "../../nutrition/profilePages/formParts";
+import { capitalise } from "../../core/util/capitalise";
 import { ALLERGEN_TAGS, DIET_TAGS } from "./recipeDraft";
 
 const UNSELECTED = "bg-gray-700 text-gray-300 hover:bg-gray-600";

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps } from "../../settings/testSupport";
+import { sectionProps } from "../../core/settingsHub/testSupport";
 import { isCurrentKeySet, startApiKeyStore } from "../keys/apiKeyStore";
 import { AiSettingsView } from "./AiSettingsView";
 

@@ -4,7 +4,7 @@ import type { AiSettings } from "../../core/store/recordTypes";
 import { useRecord } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { providerOf } from "../client/aiRequests";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { useKeyDrafts } from "../keys/useKeyDrafts";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { MealEntry } from "../../core/dayLog/logData";
 import type { Goals } from "../../core/store/recordTypes";
-import type { WeatherState } from "../../dashboard/weather";
+import type { WeatherState } from "../../core/weather/weatherState";
 import { buildTipPrompt, weatherText } from "./tipPrompt";
 
 const goals = { calories: "2200", protein: 150, carbs: 250.5, fat: 70 } as unknown as Goals;

@@ -1,7 +1,9 @@
 import type { MealEntry } from "../../core/dayLog/logData";
 import type { Goals } from "../../core/store/recordTypes";
-import { amount, mealTotals, type WorkoutEntry } from "../../dashboard/dashboardFigures";
-import type { WeatherState } from "../../dashboard/weather";
+import type { WorkoutEntry } from "../../core/entries/workoutEntry";
+import { mealTotals } from "../../core/meals/mealTotals";
+import { readNumber } from "../../core/numbers/readNumber";
+import type { WeatherState } from "../../core/weather/weatherState";
 
 export interface TipPromptInput {
   now: Date;
@@ -24,7 +26,7 @@ export function weatherText(weather: WeatherState): string {
   return `${weather.current.temperature_2m}°C`;
 }
 
-const sum = <T>(items: readonly T[], field: (item: T) => unknown) => items.reduce((total, item) => total + amount(field(item)), 0);
+const sum = <T>(items: readonly T[], field: (item: T) => unknown) => items.reduce((total, item) => total + readNumber(field(item), "orZero"), 0);
 
 export function buildTipPrompt({ now, placeName, weather, goals, meals, workouts, profileName, locale }: TipPromptInput): string {
   const time = now.toLocaleTimeString(locale);

@@ -1,5 +1,5 @@
 import { requestPlain } from "../client/aiRequests";
-import { createRunningFlag } from "./runningFlag";
+import { createRunningFlag } from "../../core/util/runningFlag";
 import { FETCH_FAILED, storeTip, storedTip } from "./tipStore";
 import { rootRecord } from "../../core/store/rootRecords";
 

@@ -1,14 +1,14 @@
 import { useEffect, useEffectEvent } from "react";
 import { todayKey } from "../../core/store/dates";
 import { useRecord } from "../../core/store/rootRecords";
-import { DEFAULT_TIP } from "../../dashboard/weather";
+import { DEFAULT_TIP } from "../../core/weather/defaultTip";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { buildTipPrompt, type TipPromptInput } from "./tipPrompt";
 import { requestAiTip, tipRequest } from "./tipRequest";
 import { tipSlot } from "./tipSlot";
 import { NO_KEY_TIP, tipStep } from "./tipStep";
 import { FETCH_FAILED, storeTip, storedTip } from "./tipStore";
-import { useRunningFlag } from "./runningFlag";
+import { useRunningFlag } from "../../core/util/runningFlag";
 
 export interface AiTipInput extends Omit<TipPromptInput, "now" | "locale"> {
   // AI tips are on and the selected day is today; otherwise the rule-based tip shows.

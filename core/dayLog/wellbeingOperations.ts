@@ -1,7 +1,8 @@
 // Writers of the day's sleep and journal entries; the cards call these for the selected day.
 import { escapeHtml } from "../store/escapeHtml";
 import { rootRecord } from "../store/rootRecords";
-import { roundTo } from "../../nutrition/metrics/numberField";
+import { roundTo } from "../numbers/roundTo";
+import {  } from "../numbers/readNumber";
 
 type ShowToast = (message: string, type?: string) => void;
 

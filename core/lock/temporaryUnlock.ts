@@ -1,7 +1,7 @@
-import { findNavigationItem } from "../navigation/navigationItems";
+import { findNavigationItem, type NavigationItem } from "../navigation/navigationItems";
 
 export const TEMPORARY_UNLOCK_MS = 300_000;
 
-export function temporaryUnlockMessage(viewKey: string): string {
-  return `'${findNavigationItem(viewKey)?.label ?? "App"}' unlocked for 5 minutes.`;
+export function temporaryUnlockMessage(items: readonly NavigationItem[], viewKey: string): string {
+  return `'${findNavigationItem(items, viewKey)?.label ?? "App"}' unlocked for 5 minutes.`;
 }

@@ -1,46 +1,26 @@
-import {
-  Activity, BarChart3, Bot, CalendarDays, Camera, ChefHat, ClipboardList, Dumbbell, Hourglass,
-  LayoutDashboard, Lightbulb, type LucideIcon, Orbit, PiggyBank, Settings, ShoppingBasket, ShoppingCart, Timer,
-  Trophy, User, Users, Utensils,
-} from "lucide-react";
+import type { LucideIcon } from "lucide-react";
 
+export type NavigationAction = "openStopwatch";
+
+// A destination of the taskbar, the quick-access panel and the context menu, which
+// parental controls can also restrict: a view, or an action such as opening the timer.
 export interface NavigationItem {
   key: string;
   label: string;
   icon: LucideIcon;
   view?: string;
-  action?: "openStopwatch";
+  action?: NavigationAction;
 }
 
-// The destinations offered by the taskbar, the quick-access panel and the context
-// menu, and restricted by parental controls. The order is the user-visible order.
-export const navigationItems: readonly NavigationItem[] = [
-  { key: "dashboard", label: "Dashboard", icon: LayoutDashboard, view: "dashboard" },
-  { key: "log", label: "Log Food", icon: Utensils, view: "log" },
-  { key: "workout", label: "Workout", icon: Dumbbell, view: "workout" },
-  { key: "timer", label: "Timer", icon: Timer, action: "openStopwatch" },
-  { key: "ai_chat", label: "AI Chat", icon: Bot, view: "ai_chat" },
-  { key: "ai_insights", label: "Insights", icon: Lightbulb, view: "ai_insights" },
-  { key: "activity", label: "Activity", icon: Activity, view: "activity" },
-  { key: "photos", label: "Photos", icon: Camera, view: "photos" },
-  { key: "challenges", label: "Challenges", icon: Trophy, view: "challenges" },
-  { key: "friends", label: "Friends", icon: Users, view: "friends" },
-  { key: "recipes", label: "Recipes", icon: ChefHat, view: "recipes" },
-  { key: "plans", label: "Plans", icon: ClipboardList, view: "plans" },
-  { key: "shopping", label: "Shopping", icon: ShoppingCart, view: "shopping" },
-  { key: "groceries", label: "Groceries", icon: ShoppingBasket, view: "groceries" },
-  { key: "budget", label: "Budget", icon: PiggyBank, view: "budget" },
-  { key: "planner", label: "Planner", icon: CalendarDays, view: "planner" },
-  { key: "fasting", label: "Fasting", icon: Hourglass, view: "fasting" },
-  { key: "reports", label: "Reports", icon: BarChart3, view: "reports" },
-  { key: "settings", label: "Settings", icon: Settings, view: "settings" },
-  { key: "planet_weight", label: "Planet Weight", icon: Orbit, view: "planet_weight" },
-  { key: "profile", label: "Profile", icon: User, view: "profile" },
+// The keys of the navigation items in their user-visible order. Stored preferences
+// default to this list, so it is kept here as plain data; the features describe the
+// items themselves, and the app checks that the two agree.
+export const navigationKeys: readonly string[] = [
+  "dashboard", "log", "workout", "timer", "ai_chat", "ai_insights", "activity", "photos", "challenges", "friends",
+  "recipes", "plans", "shopping", "groceries", "budget", "planner", "fasting", "reports", "settings",
+  "planet_weight", "profile",
 ];
 
-export const navigationKeys: readonly string[] = navigationItems.map((item) => item.key);
-
-export function findNavigationItem(key: string): NavigationItem | undefined {
-  return navigationItems.find((item) => item.key === key);
+export function findNavigationItem(items: readonly NavigationItem[], key: string): NavigationItem | undefined {
+  return items.find((item) => item.key === key);
 }
-

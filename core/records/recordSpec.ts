@@ -1,4 +1,4 @@
-import { readNumber } from "./readNumber";
+import { readNumber } from "../numbers/readNumber";
 
 // How one record is kept: its default, the reader that turns whatever was stored into a
 // well-formed value, and whether it is kept one row per day.

@@ -1,7 +1,7 @@
 import { vi } from "vitest";
-import { installMemoryStore } from "../core/shell/testSupport";
-import { bindRootRecords } from "../core/store/rootRecords";
-import type { SettingsSectionProps } from "./sectionProps";
+import { installMemoryStore } from "../shell/testSupport";
+import { bindRootRecords } from "../store/rootRecords";
+import type { SettingsSectionProps } from "./settingsSection";
 
 // Loads an in-memory store with the given stored texts and binds the records to it.
 export async function setUpRecords(entries: Record<string, string> = {}): Promise<Map<string, string>> {

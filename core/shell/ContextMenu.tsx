@@ -2,6 +2,7 @@ import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { useRecord } from "../store/rootRecords";
 import { useEscapeKey } from "../ui/useEscapeKey";
+import { useCatalogue } from "./catalogueContext";
 import { contextMenuEntries } from "./contextMenuEntries";
 import { placeContextMenu } from "./contextMenuPlacement";
 import type { ContextMenuState } from "./shellState";
@@ -27,8 +28,9 @@ interface PanelProps {
 }
 
 function ContextMenuPanel({ x, y, onNavigate, onClose }: PanelProps) {
+  const { navigationItems } = useCatalogue();
   const [preferences] = useRecord("appPreferences");
-  const entries = contextMenuEntries(preferences?.contextMenuActions);
+  const entries = contextMenuEntries(navigationItems, preferences?.contextMenuActions);
   const menuRef = useRef<HTMLDivElement>(null);
   const [position, setPosition] = useState<{ left: number; top: number } | null>(null);
 

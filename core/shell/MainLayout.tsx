@@ -1,30 +1,34 @@
+import { DateNavigator } from "../dayLog/DateNavigator";
 import { useRecord } from "../store/rootRecords";
+import { resolveView } from "./appCatalogue";
 import { backgroundStyle } from "./backgroundStyle";
+import { useCatalogue } from "./catalogueContext";
 import { Clock } from "./Clock";
 import { ContextMenu } from "./ContextMenu";
 import { NotificationBell } from "./NotificationBell";
+import type { ShellParts } from "./shellParts";
 import type { ShellState } from "./shellState";
 import { shellViewProps } from "./shellViewProps";
 import { Sidebar } from "./Sidebar";
-import { DateNavigatorSlot, NotificationCenterSlot, TaskbarSlot } from "./slots";
 import { TopBar } from "./TopBar";
 import { useContextMenuTrigger } from "./useContextMenuTrigger";
 import type { ShellActions } from "./useShellState";
-import { datedViews, resolveViewKey } from "./viewKeys";
 import { ViewSwitch } from "./ViewSwitch";
 import { viewTitle } from "./viewTitle";
 
 export interface MainLayoutProps {
   state: ShellState;
   actions: ShellActions;
+  parts: ShellParts;
 }
 
-export function MainLayout({ state, actions }: MainLayoutProps) {
+export function MainLayout({ state, actions, parts }: MainLayoutProps) {
   const [preferences] = useRecord("appPreferences");
   useContextMenuTrigger(actions.openContextMenu);
 
-  // An unknown key is treated exactly like the dashboard: same view, title, background and highlight.
-  const viewKey = resolveViewKey(state.view);
+  // An unknown key is treated exactly like the fallback view: same view, title, background and highlight.
+  const view = resolveView(useCatalogue(), state.view);
+  const viewKey = view.key;
   const title = viewTitle(viewKey);
   const viewProps = shellViewProps(viewKey, state, actions);
 
@@ -56,27 +60,26 @@ export function MainLayout({ state, actions }: MainLayoutProps) {
         </div>
         <main className="min-h-0 flex-1 overflow-y-auto">
           <div className="mx-auto w-full max-w-4xl px-4 py-6 md:px-8 md:pt-2 md:pb-10">
-            {datedViews.has(viewKey) && (
-              <DateNavigatorSlot currentDate={state.currentDate} setCurrentDate={actions.setCurrentDate} />
-            )}
-            {viewKey !== "dashboard" && <h1 className="mb-6 hidden text-3xl font-bold md:block">{title}</h1>}
+            {view.isDated && <DateNavigator date={state.currentDate} setDate={actions.setCurrentDate} />}
+            {!view.hidesTitle && <h1 className="mb-6 hidden text-3xl font-bold md:block">{title}</h1>}
             <ViewSwitch
               viewProps={viewProps}
               temporaryUnlocks={state.temporaryUnlocks}
               onRequestUnlock={actions.requestParentalUnlock}
+              RestrictedNotice={parts.RestrictedNotice}
             />
           </div>
         </main>
       </div>
       {preferences?.isTaskbarEnabled === true && (
-        <TaskbarSlot
+        <parts.Taskbar
           view={viewKey}
           setView={actions.setView}
           onOpenTimer={actions.openTimerWindow}
           onOpenQuickAccessSettings={actions.openQuickAccessSettings}
         />
       )}
-      <NotificationCenterSlot isOpen={state.isNotificationCenterOpen} />
+      <parts.NotificationCenter isOpen={state.isNotificationCenterOpen} />
       <ContextMenu state={state.contextMenu} onNavigate={actions.setView} onClose={actions.closeContextMenu} />
     </div>
   );

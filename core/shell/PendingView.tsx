@@ -2,7 +2,7 @@ import { Card } from "../ui/Card";
 import type { ViewProps } from "./viewProps";
 import { viewTitle } from "./viewTitle";
 
-// Stands in the registry for every view until its own component replaces it.
+// Stands in a feature's description for each view not built yet, until its own component replaces it.
 export function PendingView({ viewKey }: ViewProps) {
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey}>

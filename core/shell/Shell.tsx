@@ -2,31 +2,35 @@ import { useEffect, useRef } from "react";
 import { useReminders } from "../notifications/useReminders";
 import { useRecord } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
+import { resolveView } from "./appCatalogue";
 import { backgroundStyle } from "./backgroundStyle";
-import { coversWindow, FullWindowView } from "./FullWindowView";
+import { useCatalogue } from "./catalogueContext";
+import { FullWindowView } from "./FullWindowView";
 import { MainLayout } from "./MainLayout";
 import { SharedWindows } from "./SharedWindows";
-import { LockScreenSlot } from "./slots";
+import type { ShellParts } from "./shellParts";
 import { Splash } from "./Splash";
 import { useConnectivity } from "./useConnectivity";
+import { useShellHooks } from "./useShellHooks";
 import { useShellState } from "./useShellState";
 import { useStartSequence } from "./useStartSequence";
-import { useStarterGoals } from "./useStarterGoals";
 import { useUnlockExpiry } from "./useUnlockExpiry";
 
 export interface ShellProps {
+  parts: ShellParts;
   // Called once after the shell is first shown, e.g. to report how the start went.
   onStarted?: () => void;
 }
 
 // The root of the interface. The lock only decides what is drawn: timers and checks run either way.
-export function Shell({ onStarted }: ShellProps) {
+export function Shell({ parts, onStarted }: ShellProps) {
+  const catalogue = useCatalogue();
   const [state, actions] = useShellState();
   const [preferences] = useRecord("appPreferences");
   useStartSequence(actions.markReady);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);
-  useStarterGoals();
+  useShellHooks(catalogue.shellHooks);
   useReminders(state.isReady);
 
   const started = useRef(false);
@@ -39,7 +43,7 @@ export function Shell({ onStarted }: ShellProps) {
   if (!state.isUnlocked) {
     return (
       <>
-        <LockScreenSlot onUnlock={actions.unlock} />
+        <parts.LockScreen onUnlock={actions.unlock} />
         <Toast />
       </>
     );
@@ -48,12 +52,12 @@ export function Shell({ onStarted }: ShellProps) {
     <>
       {!state.isReady ? (
         <Splash background={backgroundStyle("default", preferences)} />
-      ) : coversWindow(state.view) ? (
-        <FullWindowView state={state} actions={actions} />
+      ) : resolveView(catalogue, state.view).coversWindow ? (
+        <FullWindowView state={state} actions={actions} parts={parts} />
       ) : (
-        <MainLayout state={state} actions={actions} />
+        <MainLayout state={state} actions={actions} parts={parts} />
       )}
-      <SharedWindows state={state} actions={actions} />
+      <SharedWindows state={state} actions={actions} parts={parts} />
       <Toast />
     </>
   );

@@ -1,8 +1,9 @@
 import { useRef } from "react";
 import { ChevronDown, ChevronUp } from "lucide-react";
 import { useRecord } from "../store/rootRecords";
-import { LogoMark } from "../../ui/LogoMark";
-import { sidebarFooterEntries, sidebarListEntries, type SidebarEntry } from "./sidebarEntries";
+import { LogoMark } from "../ui/LogoMark";
+import type { SidebarEntry } from "./appCatalogue";
+import { useCatalogue } from "./catalogueContext";
 import { useScrollHints } from "./useScrollHints";
 
 export interface SidebarProps {
@@ -44,10 +45,15 @@ function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonPro
   );
 }
 
+// Every entry's visibility hook runs on every render, in catalogue order, so the hook order never changes.
+function useShownEntries(entries: readonly SidebarEntry[]): SidebarEntry[] {
+  return entries.filter((entry) => entry.useIsShown?.() ?? true);
+}
+
 export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: SidebarProps) {
-  const [learning] = useRecord("aiLearningSettings");
+  const { sidebarList, sidebarFooter } = useCatalogue();
   const [profile] = useRecord("profile");
-  const entries = sidebarListEntries(learning?.isEnabled === true);
+  const entries = useShownEntries(sidebarList);
   const listRef = useRef<HTMLUListElement>(null);
   const hints = useScrollHints(listRef, [view, entries.length]);
 
@@ -82,7 +88,7 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
         {hints.down && <ScrollHint direction="down" />}
       </div>
       <div className="shrink-0 space-y-1 border-t border-white/10 p-2">
-        {sidebarFooterEntries.map((entry) => (
+        {sidebarFooter.map((entry) => (
           <SidebarButton
             key={entry.key}
             entry={entry}

@@ -1,5 +1,5 @@
 import type { CSSProperties } from "react";
-import { LogoMark } from "../../ui/LogoMark";
+import { LogoMark } from "../ui/LogoMark";
 import { APP_VERSION } from "./appInfo";
 
 export function Splash({ background }: { background: CSSProperties }) {

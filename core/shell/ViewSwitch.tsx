@@ -1,27 +1,31 @@
 import { useRecord } from "../store/rootRecords";
-import { RestrictedNoticeSlot, SettingsRestrictedModeSlot } from "./slots";
+import { resolveView } from "./appCatalogue";
+import { useCatalogue } from "./catalogueContext";
+import type { ShellParts } from "./shellParts";
 import { isViewRestricted, restrictedLabel, type TemporaryUnlocks } from "./viewAccess";
 import type { ViewProps } from "./viewProps";
-import { viewRegistry } from "./viewRegistry";
 
 export interface ViewSwitchProps {
   viewProps: ViewProps;
   temporaryUnlocks: TemporaryUnlocks;
   onRequestUnlock: (viewKey: string) => void;
+  RestrictedNotice: ShellParts["RestrictedNotice"];
 }
 
-// The view of the registry, unless parental controls hold it back.
-export function ViewSwitch({ viewProps, temporaryUnlocks, onRequestUnlock }: ViewSwitchProps) {
+// The view of the catalogue, unless parental controls hold it back.
+export function ViewSwitch({ viewProps, temporaryUnlocks, onRequestUnlock, RestrictedNotice }: ViewSwitchProps) {
+  const catalogue = useCatalogue();
   const [parentalControls] = useRecord("parentalControls");
   const { viewKey } = viewProps;
+  const view = resolveView(catalogue, viewKey);
   if (isViewRestricted(parentalControls, viewKey, temporaryUnlocks, Date.now())) {
-    const label = restrictedLabel(viewKey);
-    return viewKey === "settings" ? (
-      <SettingsRestrictedModeSlot label={label} />
+    const { RestrictedComponent } = view;
+    return RestrictedComponent ? (
+      <RestrictedComponent />
     ) : (
-      <RestrictedNoticeSlot viewKey={viewKey} label={label} onRequestUnlock={() => onRequestUnlock(viewKey)} />
+      <RestrictedNotice label={restrictedLabel(catalogue.navigationItems, viewKey)} onRequestUnlock={() => onRequestUnlock(viewKey)} />
     );
   }
-  const View = viewRegistry[viewKey];
-  return <View {...viewProps} />;
+  const { Component } = view;
+  return <Component {...viewProps} />;
 }

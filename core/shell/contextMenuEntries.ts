@@ -13,18 +13,24 @@ function asEntry(item: NavigationItem | undefined): ContextMenuEntry | null {
   return { kind: "item", key: item.key, label: item.label, view: item.view, icon: item.icon };
 }
 
+const fixed = (item: ContextMenuEntry | null, key: string): ContextMenuEntry => {
+  if (!item) throw new Error(`The context menu needs the navigation item "${key}"`);
+  return item;
+};
+
 // Only destinations that are views can be offered, so actions such as the timer drop out.
-export function contextMenuEntries(actions: unknown): ContextMenuEntry[] {
+export function contextMenuEntries(items: readonly NavigationItem[], actions: unknown): ContextMenuEntry[] {
+  const entryFor = (key: string) => asEntry(findNavigationItem(items, key));
   const keys = Array.isArray(actions) ? actions : (rootRecordDefaults.appPreferences.contextMenuActions ?? []);
   const chosen = keys
-    .map((key) => (typeof key === "string" ? asEntry(findNavigationItem(key)) : null))
+    .map((key) => (typeof key === "string" ? entryFor(key) : null))
     .filter((entry): entry is ContextMenuEntry => entry !== null);
   return [
-    asEntry(findNavigationItem("dashboard"))!,
+    fixed(entryFor("dashboard"), "dashboard"),
     SEPARATOR,
     ...chosen,
     SEPARATOR,
-    asEntry(findNavigationItem("settings"))!,
-    asEntry(findNavigationItem("profile"))!,
+    fixed(entryFor("settings"), "settings"),
+    fixed(entryFor("profile"), "profile"),
   ];
 }

@@ -1,9 +1,9 @@
 import { decodeRecord } from "../store/codec";
 import { readItem } from "../store/kvStore";
 import { defaultRecord } from "../store/recordKeys";
+import { FALLBACK_VIEW } from "./viewKeys";
 
 export const SETUP_VIEW = "detailed_profile_setup";
-export const FALLBACK_VIEW = "dashboard";
 
 type Fields = Record<string, unknown>;
 

@@ -10,8 +10,10 @@ export async function installMemoryStore(entries: Record<string, string> = {}): 
     kind: "browser",
     store: {
       load: async () => ({ entries: Object.fromEntries(stored), recoveredFile: null }),
-      set: async (key, value) => void stored.set(key, value),
-      remove: async (key) => void stored.delete(key),
+      commit: async (changes) => {
+        for (const [key, value] of Object.entries(changes.set)) stored.set(key, value);
+        for (const key of changes.remove) stored.delete(key);
+      },
       clear: async () => stored.clear(),
     },
     secrets: { get: async () => "", set: async () => {} },

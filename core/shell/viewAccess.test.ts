@@ -1,4 +1,6 @@
+import { Circle } from "lucide-react";
 import { describe, expect, it } from "vitest";
+import type { NavigationItem } from "../navigation/navigationItems";
 import { isViewRestricted, restrictedLabel, withoutExpiredUnlocks } from "./viewAccess";
 
 const NOW = 1_000_000;
@@ -22,12 +24,17 @@ describe("isViewRestricted", () => {
 });
 
 describe("restrictedLabel", () => {
+  const items: NavigationItem[] = [
+    { key: "log", label: "Log Food", icon: Circle, view: "log" },
+    { key: "planet_weight", label: "Planet Weight", icon: Circle, view: "planet_weight" },
+  ];
+
   it.each([
     ["log", "Log Food"],
     ["planet_weight", "Planet Weight"],
     ["calendar", "calendar"],
   ])("%s → %s", (key, label) => {
-    expect(restrictedLabel(key)).toBe(label);
+    expect(restrictedLabel(items, key)).toBe(label);
   });
 });
 

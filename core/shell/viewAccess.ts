@@ -1,4 +1,4 @@
-import { findNavigationItem } from "../navigation/navigationItems";
+import { findNavigationItem, type NavigationItem } from "../navigation/navigationItems";
 import type { ParentalControls } from "../store/recordTypes";
 
 // View key → end of its temporary parental unlock, in ms since 1970.
@@ -17,8 +17,8 @@ export function isViewRestricted(
 }
 
 // The label shown on the restricted notice; keys outside the navigation table show themselves.
-export function restrictedLabel(viewKey: string): string {
-  return findNavigationItem(viewKey)?.label ?? viewKey;
+export function restrictedLabel(items: readonly NavigationItem[], viewKey: string): string {
+  return findNavigationItem(items, viewKey)?.label ?? viewKey;
 }
 
 // Returns the same object when nothing has ended, so an idle check causes no redraw.

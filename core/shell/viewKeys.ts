@@ -1,17 +1,5 @@
-// Every view the shell can show. Any other key shows the dashboard.
-export const viewKeys = [
-  "dashboard", "log", "workout", "challenges", "photos", "recipes", "plans", "shopping", "groceries",
-  "settings", "reports", "planner", "fasting", "activity", "ai_chat", "ai_insights", "budget", "friends",
-  "profile", "planet_weight", "detailed_profile_setup", "calendar",
-] as const;
+// A key of a view the catalogue holds: any other key has already become the fallback view.
+export type ViewKey = string;
 
-export type ViewKey = (typeof viewKeys)[number];
-
-const known: ReadonlySet<string> = new Set(viewKeys);
-
-export function resolveViewKey(viewKey: string): ViewKey {
-  return known.has(viewKey) ? (viewKey as ViewKey) : "dashboard";
-}
-
-// The day chooser stands above these views.
-export const datedViews: ReadonlySet<ViewKey> = new Set<ViewKey>(["dashboard", "log", "workout"]);
+// Shown, exactly as if chosen, for any key that names no view.
+export const FALLBACK_VIEW: ViewKey = "dashboard";

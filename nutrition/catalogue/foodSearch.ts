@@ -1,4 +1,5 @@
-import { numberField } from "../metrics/numberField";
+
+import { readNumber } from "../../core/numbers/readNumber";
 import { builtInFoods } from "./builtInFoods";
 import type { CatalogueItem } from "./catalogueItem";
 import { openFoodsCatalogue } from "./openFoodsCatalogue";
@@ -21,7 +22,7 @@ export function searchFoods(text: string, customMeals: unknown): CatalogueItem[]
 
 // The grams its nutrients refer to, when the item states them.
 export function servingGrams(item: CatalogueItem): number | undefined {
-  const grams = numberField(item.serving_grams);
+  const grams = readNumber(item.serving_grams, "orNaN");
   return grams > 0 ? grams : undefined;
 }
 

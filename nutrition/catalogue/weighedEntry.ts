@@ -1,5 +1,6 @@
 import type { MealEntry } from "../../core/dayLog/logData";
-import { numberField, roundTo } from "../metrics/numberField";
+import { roundTo } from "../../core/numbers/roundTo";
+import { readNumber } from "../../core/numbers/readNumber";
 import type { CatalogueItem } from "./catalogueItem";
 import { servingGrams } from "./foodSearch";
 
@@ -14,7 +15,7 @@ const has = (value: unknown) => value !== undefined && value !== null;
 // The item scaled to the weighed portion. Items without a serving size count per 100 g.
 export function weighedEntry(item: CatalogueItem, grams: number, mealType: string, id: number): MealEntry {
   const factor = grams / (servingGrams(item) ?? 100);
-  const scaled = (value: unknown) => numberField(value) * factor;
+  const scaled = (value: unknown) => readNumber(value, "orNaN") * factor;
   const entry: MealEntry = {
     id,
     name: `${item.name} (${grams}g)`,

@@ -15,7 +15,7 @@ import { searchFoods } from "../catalogue/foodSearch";
 import { parseGrams, weighedEntry } from "../catalogue/weighedEntry";
 import { completeEntry, type IncomingEntry } from "./addEntry";
 import { lookupBarcode } from "./barcodeLookup";
-import { defaultMealType } from "./defaultMealType";
+import { defaultMealType } from "../../core/meals/defaultMealType";
 import { MealDetailDialog } from "./MealDetailDialog";
 import { QuickAddDialog } from "./QuickAddDialog";
 import { SearchResults } from "./SearchResults";

@@ -2,7 +2,7 @@ import { GlassWater, Minus, Plus } from "lucide-react";
 import type { Goals } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
 import { formatFigure } from "../metrics/bodyMetrics";
-import { numberField } from "../metrics/numberField";
+import { readNumber } from "../../core/numbers/readNumber";
 
 export interface WaterIntakeCardProps {
   count: number;
@@ -26,7 +26,7 @@ export function WaterIntakeCard({ count, onUpdate, goals }: WaterIntakeCardProps
           <span className="text-3xl font-bold" aria-label="Glasses today">
             {count}
           </span>
-          <span className="text-gray-400">/ {formatFigure(numberField(goals?.water ?? 8))} glasses</span>
+          <span className="text-gray-400">/ {formatFigure(readNumber(goals?.water ?? 8, "orNaN"))} glasses</span>
         </div>
         <button type="button" aria-label="Add a glass" className={roundButton} onClick={() => onUpdate(count + 1)}>
           <Plus className="h-5 w-5" />

@@ -1,5 +1,4 @@
 import { describe, expect, it } from "vitest";
-import { defaultMealType } from "./defaultMealType";
 import { macroArcs, RING_CIRCUMFERENCE } from "./macroRing";
 import { acceptsQuickAddText, quickAddEntry } from "./quickAdd";
 
@@ -31,21 +30,6 @@ describe("Quick Add", () => {
 
   it.each(["", "0", "000"])("refuses calories %j", (calories) => {
     expect(quickAddEntry({ calories, protein: "10", carbs: "", fat: "" }, "Lunch", 1)).toBeNull();
-  });
-});
-
-describe("defaultMealType", () => {
-  it.each([
-    [0, "Dinner"],
-    [7, "Dinner"],
-    [8, "Breakfast"],
-    [12, "Breakfast"],
-    [13, "Lunch"],
-    [18, "Lunch"],
-    [19, "Dinner"],
-    [23, "Dinner"],
-  ])("at %i:59 is %s", (hour, type) => {
-    expect(defaultMealType(new Date(2024, 0, 1, hour, 59))).toBe(type);
   });
 });
 

@@ -1,5 +1,6 @@
 import type { Goals, Profile } from "../../core/store/recordTypes";
-import { isSet, numberField, roundTo } from "./numberField";
+import { roundTo } from "../../core/numbers/roundTo";
+import { isSet, readNumber } from "../../core/numbers/readNumber";
 
 type BodyProfile = Pick<Profile, "age" | "weight" | "height" | "gender" | "activityLevel" | "weightGoal" | "bodyFat"> & {
   workoutTypes?: unknown;
@@ -7,14 +8,14 @@ type BodyProfile = Pick<Profile, "age" | "weight" | "height" | "gender" | "activ
 
 // Lean mass only counts when the body-fat figure is plausible.
 function leanMass(profile: BodyProfile, weight: number): number | null {
-  const bodyFat = numberField(profile.bodyFat);
+  const bodyFat = readNumber(profile.bodyFat, "orNaN");
   return bodyFat > 5 && bodyFat < 60 ? weight * (1 - bodyFat / 100) : null;
 }
 
 export function dailyCalorieTarget(profile: BodyProfile): number {
-  const weight = numberField(profile.weight);
-  const height = numberField(profile.height);
-  const age = numberField(profile.age);
+  const weight = readNumber(profile.weight, "orNaN");
+  const height = readNumber(profile.height, "orNaN");
+  const age = readNumber(profile.age, "orNaN");
   if (!isSet(weight) || !isSet(height) || !isSet(age)) return 0;
   const lean = leanMass(profile, weight);
   const basal =
@@ -22,7 +23,7 @@ export function dailyCalorieTarget(profile: BodyProfile): number {
       ? 370 + 21.6 * lean
       : 10 * weight + 6.25 * height - 5 * age + (profile.gender === "male" ? 5 : -161);
   const adjustment = profile.weightGoal === "lose" ? -500 : profile.weightGoal === "gain" ? 300 : 0;
-  return Math.round(basal * numberField(profile.activityLevel) + adjustment);
+  return Math.round(basal * readNumber(profile.activityLevel, "orNaN") + adjustment);
 }
 
 export interface BmiInfo {
@@ -39,8 +40,8 @@ const BMI_CATEGORIES: ReadonlyArray<{ below: number; category: string; color: st
 ];
 
 export function bmiInfo(profile: BodyProfile): BmiInfo {
-  const weight = numberField(profile.weight);
-  const height = numberField(profile.height);
+  const weight = readNumber(profile.weight, "orNaN");
+  const height = readNumber(profile.height, "orNaN");
   if (!isSet(weight) || !isSet(height)) return { bmi: 0, category: "N/A" };
   const bmi = roundTo(weight / (height / 100) ** 2, 1);
   if (!Number.isFinite(bmi)) return { bmi: Number.NaN, category: "N/A" };
@@ -55,8 +56,8 @@ export interface Macros {
 }
 
 export function recommendMacros(profile: BodyProfile, calories: unknown): Macros {
-  const weight = numberField(profile.weight);
-  const target = numberField(calories);
+  const weight = readNumber(profile.weight, "orNaN");
+  const target = readNumber(calories, "orNaN");
   if (!isSet(weight) || !isSet(target)) return { protein: 0, carbs: 0, fat: 0 };
   const lean = leanMass(profile, weight);
   const changing = profile.weightGoal === "lose" || profile.weightGoal === "gain";
@@ -76,7 +77,7 @@ export function recommendMacros(profile: BodyProfile, calories: unknown): Macros
 
 // Robinson's formula.
 export function idealWeightRange(profile: BodyProfile): { range: string } {
-  const height = numberField(profile.height);
+  const height = readNumber(profile.height, "orNaN");
   if (!(height > 0) || !profile.gender) return { range: "N/A" };
   const inches = height / 2.54;
   const excess = inches > 60 ? inches - 60 : 0;
@@ -89,7 +90,7 @@ export function idealWeightRange(profile: BodyProfile): { range: string } {
 // At first start the calorie goal follows the profile, until the user has made it their own.
 export function starterGoals(goals: Goals, profile: Profile): Goals {
   const target = dailyCalorieTarget(profile);
-  if (numberField(goals.calories) === 2500 && target > 0 && profile.name === "User") {
+  if (readNumber(goals.calories, "orNaN") === 2500 && target > 0 && profile.name === "User") {
     return { ...goals, calories: target };
   }
   return goals;

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, expect, it } from "vitest";
-import { bindRecordsWith } from "../dayLog/testRecords";
-import { setPlatformForTests } from "../platform";
-import { rootRecord } from "../store/rootRecords";
+import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { setPlatformForTests } from "../../core/platform";
+import { rootRecord } from "../../core/store/rootRecords";
 import { useStarterGoals } from "./useStarterGoals";
 
 afterEach(() => {

@@ -1,6 +1,6 @@
 import { useEffect } from "react";
-import { starterGoals } from "../../nutrition/metrics/bodyMetrics";
-import { rootRecord, useRecord } from "../store/rootRecords";
+import { rootRecord, useRecord } from "../../core/store/rootRecords";
+import { starterGoals } from "./bodyMetrics";
 
 // Until the user makes the calorie goal their own, it follows the profile: once when
 // the records are bound, and again when a field of the calorie target changes.

@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from "react";
-import { capitalise } from "../profilePages/formParts";
+import { capitalise } from "../../core/util/capitalise";
 import { activityLevels } from "../metrics/activityLevels";
 import { toggled } from "../../core/util/toggled";
 import type { ListField } from "./profileDraft";

@@ -1,4 +1,4 @@
-import { LogoMark } from "../../ui/LogoMark";
+import { LogoMark } from "../../core/ui/LogoMark";
 import { Field, inputClass } from "../profilePages/formParts";
 import type { ProfileDraft } from "./profileDraft";
 import { StepHeading } from "./wizardParts";

@@ -1,4 +1,4 @@
-import { capitalise } from "../profilePages/formParts";
+import { capitalise } from "../../core/util/capitalise";
 import { ageFromBirthDate, type ProfileDraft } from "./profileDraft";
 
 export interface ReviewItem {

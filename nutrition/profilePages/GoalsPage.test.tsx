@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, describe, expect, it } from "vitest";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps, setUpRecords } from "../../settings/testSupport";
+import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { GoalsPage } from "./GoalsPage";
 
 const PROFILE = { name: "Ada", age: 30, weight: 75, height: 180, gender: "male", activityLevel: "1.55", weightGoal: "maintain", bodyFat: 15 };

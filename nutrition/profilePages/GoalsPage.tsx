@@ -3,9 +3,10 @@ import { Sparkles } from "lucide-react";
 import { useRecord } from "../../core/store/rootRecords";
 import type { Goals } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { dailyCalorieTarget, recommendMacros } from "../metrics/bodyMetrics";
-import { capitalise, CardTitle, Field } from "./formParts";
+import { capitalise } from "../../core/util/capitalise";
+import { CardTitle, Field } from "./formParts";
 
 const WEIGHT_GOALS = ["lose", "maintain", "gain"] as const;
 

@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps, setUpRecords } from "../../settings/testSupport";
+import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { PersonalInfoPage } from "./PersonalInfoPage";
 
 const PROFILE = {

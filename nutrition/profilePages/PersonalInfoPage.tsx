@@ -5,10 +5,11 @@ import { todayKey } from "../../core/store/dates";
 import { useRecord } from "../../core/store/rootRecords";
 import type { DayRecord, Profile } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { activityLevels } from "../metrics/activityLevels";
 import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
-import { capitalise, CardTitle, Field, inputClass } from "./formParts";
+import { capitalise } from "../../core/util/capitalise";
+import { CardTitle, Field, inputClass } from "./formParts";
 import { listOf, parsedWeight, startingWeight, unitWords } from "./personalInfo";
 
 const MEASUREMENTS = [

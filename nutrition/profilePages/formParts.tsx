@@ -1,7 +1,5 @@
 import type { ReactNode } from "react";
 
-export const capitalise = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
-
 export const inputClass =
   "w-full rounded-lg border border-gray-600 bg-gray-800/70 px-3 py-2 text-white placeholder-gray-500 focus:border-teal-400 focus:outline-none";
 

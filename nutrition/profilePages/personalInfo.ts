@@ -1,4 +1,5 @@
-import { numberField } from "../metrics/numberField";
+
+import { readNumber } from "../../core/numbers/readNumber";
 
 export interface UnitWords {
   weight: string;
@@ -19,7 +20,7 @@ export function startingWeight(weightLog: Record<string, unknown>, day: string, 
 
 // A weight that is empty or not a number would put 0 or not-a-number into the weight log.
 export function parsedWeight(text: string): number | null {
-  const weight = numberField(text);
+  const weight = readNumber(text, "orNaN");
   return Number.isFinite(weight) && weight !== 0 ? weight : null;
 }
 

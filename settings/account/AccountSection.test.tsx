@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
-import { sectionProps, setUpRecords } from "../testSupport";
 import { AccountSection } from "./AccountSection";
 import { USER_ID_KEY } from "./userId";
 

@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from "react";
 import { Check, Copy, UserRound } from "lucide-react";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { useRecord } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
-import type { SettingsSectionProps } from "../sectionProps";
 import { copyText } from "./copyText";
 import { DeleteAccountDialog } from "./DeleteAccountDialog";
 import { readOrCreateUserId } from "./userId";

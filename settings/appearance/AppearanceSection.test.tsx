@@ -1,9 +1,10 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
+import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps, setUpRecords } from "../testSupport";
+import { AppCatalogueWrapper } from "../../ui/app/testSupport";
 import { AppearanceSection } from "./AppearanceSection";
 
 const FIVE = ["log", "workout", "timer", "planner", "recipes"];
@@ -11,7 +12,7 @@ const FIVE = ["log", "workout", "timer", "planner", "recipes"];
 async function renderSection(preferences: Record<string, unknown>) {
   await setUpRecords({ appPreferences: stored(preferences) });
   const props = sectionProps();
-  render(<AppearanceSection {...props} />);
+  render(<AppearanceSection {...props} />, { wrapper: AppCatalogueWrapper });
   return props;
 }
 

@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from "react";
-import { navigationItems } from "../../core/navigation/navigationItems";
+import { useCatalogue } from "../../core/shell/catalogueContext";
 import { useRecord } from "../../core/store/rootRecords";
 import type { AppPreferences } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
@@ -12,7 +12,7 @@ import {
   taskbarActionsOf,
   toggleKey,
 } from "../quickAccess/quickAccessLists";
-import type { SettingsSectionProps } from "../sectionProps";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { flagValue, sliderValue, START_PAGES, type BackgroundSetting, type PreferenceFlag } from "./appearanceDraft";
 
 function Setting({ title, note, children, className = "" }: { title: string; note: string; children?: ReactNode; className?: string }) {
@@ -44,6 +44,7 @@ interface ChipsProps {
 }
 
 function NavigationChips({ label, chosen, onToggle, disabled = false }: ChipsProps) {
+  const { navigationItems } = useCatalogue();
   return (
     <div role="group" aria-label={label} className="flex flex-wrap gap-2">
       {navigationItems.map((item) => {

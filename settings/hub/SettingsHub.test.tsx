@@ -1,9 +1,10 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { sectionProps, setUpRecords, setWindowWidth } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps, setUpRecords, setWindowWidth } from "../testSupport";
+import { AppCatalogueWrapper } from "../../ui/app/testSupport";
 import { SettingsHub } from "./SettingsHub";
 
 const LABELS = [
@@ -27,14 +28,14 @@ describe("SettingsHub", () => {
     beforeEach(() => setWindowWidth(1200));
 
     it("lists the thirteen sections in order and starts on the account", () => {
-      render(<SettingsHub {...sectionProps()} />);
+      render(<SettingsHub {...sectionProps()} />, { wrapper: AppCatalogueWrapper });
       expect(sectionList().getAllByRole("button").map((b) => b.textContent)).toEqual(LABELS);
       expect(sectionButton("Account").getAttribute("aria-current")).toBe("page");
       expect(screen.getByRole("heading", { name: "Account Information" })).toBeTruthy();
     });
 
     it("shows the chosen section and highlights it", () => {
-      render(<SettingsHub {...sectionProps()} />);
+      render(<SettingsHub {...sectionProps()} />, { wrapper: AppCatalogueWrapper });
       fireEvent.click(sectionButton("About"));
       expect(screen.getByRole("heading", { name: "About Fenruda" })).toBeTruthy();
       expect(screen.queryByRole("heading", { name: "Account Information" })).toBeNull();
@@ -47,7 +48,7 @@ describe("SettingsHub", () => {
     beforeEach(() => setWindowWidth(500));
 
     it("starts on the list, slides to a section and back", () => {
-      render(<SettingsHub {...sectionProps()} />);
+      render(<SettingsHub {...sectionProps()} />, { wrapper: AppCatalogueWrapper });
       expect(screen.queryByRole("button", { name: "Back" })).toBeNull();
       expect(screen.queryByRole("heading", { name: "Account Information" })).toBeNull();
       fireEvent.click(sectionButton("Account"));
@@ -59,7 +60,7 @@ describe("SettingsHub", () => {
     });
 
     it("follows the window when it widens", () => {
-      render(<SettingsHub {...sectionProps()} />);
+      render(<SettingsHub {...sectionProps()} />, { wrapper: AppCatalogueWrapper });
       act(() => setWindowWidth(900));
       expect(screen.getByRole("heading", { name: "Account Information" })).toBeTruthy();
     });
@@ -72,7 +73,7 @@ describe("SettingsHub", () => {
     beforeEach(() => setWindowWidth(width));
 
     it("shows the parental section and nothing else can be chosen", () => {
-      render(<SettingsHub {...sectionProps({ isRestricted: true })} />);
+      render(<SettingsHub {...sectionProps({ isRestricted: true })} />, { wrapper: AppCatalogueWrapper });
       expect(screen.getByRole("heading", { name: "Enable Parental Controls" })).toBeTruthy();
       const enabled = sectionList()
         .getAllByRole("button", { hidden: true })
@@ -87,7 +88,7 @@ describe("SettingsHub", () => {
 
   it("restricted on a narrow window opens the parental pane at once, with the back button disabled", () => {
     setWindowWidth(500);
-    render(<SettingsHub {...sectionProps({ isRestricted: true })} />);
+    render(<SettingsHub {...sectionProps({ isRestricted: true })} />, { wrapper: AppCatalogueWrapper });
     expect(screen.getByRole("heading", { level: 2, name: "Parental Controls" })).toBeTruthy();
     expect((screen.getByRole("button", { name: "Back" }) as HTMLButtonElement).disabled).toBe(true);
   });
@@ -95,7 +96,7 @@ describe("SettingsHub", () => {
   it("drops an unsaved appearance draft when another section is chosen", () => {
     setWindowWidth(1200);
     const toast = sectionProps();
-    render(<SettingsHub {...toast} />);
+    render(<SettingsHub {...toast} />, { wrapper: AppCatalogueWrapper });
     fireEvent.click(sectionButton("Appearance"));
     fireEvent.change(screen.getByRole("slider", { name: "Brightness" }), { target: { value: "0.4" } });
     expect(screen.getByText("40%")).toBeTruthy();

@@ -1,13 +1,14 @@
 import { useState } from "react";
 import { ArrowLeft } from "lucide-react";
-import { findSettingsSection, settingsSections, type SettingsSection, type SettingsSectionKey } from "../sections";
-import type { SettingsSectionProps } from "../sectionProps";
+import type { SettingsSectionDescription, SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { useCatalogue } from "../../core/shell/catalogueContext";
 import { useWindowWidth, WIDE_WINDOW_PX } from "../useWindowWidth";
 
-const RESTRICTED_SECTION: SettingsSectionKey = "parental";
+const RESTRICTED_SECTION = "parental";
+const WIDE_START_SECTION = "account";
 
 interface SectionButtonProps {
-  section: SettingsSection;
+  section: SettingsSectionDescription;
   isCurrent: boolean;
   isDisabled: boolean;
   onChoose: () => void;
@@ -33,11 +34,12 @@ function SectionButton({ section, isCurrent, isDisabled, onChoose }: SectionButt
 
 export function SettingsHub(props: SettingsSectionProps) {
   const { isRestricted } = props;
+  const { settingsSections } = useCatalogue();
   const isWide = useWindowWidth() >= WIDE_WINDOW_PX;
   // Nothing chosen means the list on narrow windows and the account section on wide ones.
-  const [chosen, setChosen] = useState<SettingsSectionKey | null>(null);
-  const shownKey: SettingsSectionKey | null = isRestricted ? RESTRICTED_SECTION : isWide ? (chosen ?? "account") : chosen;
-  const shown = shownKey ? findSettingsSection(shownKey) : null;
+  const [chosen, setChosen] = useState<string | null>(null);
+  const shownKey = isRestricted ? RESTRICTED_SECTION : isWide ? (chosen ?? WIDE_START_SECTION) : chosen;
+  const shown = settingsSections.find((section) => section.key === shownKey) ?? null;
   const Content = shown?.Content;
 
   const list = (

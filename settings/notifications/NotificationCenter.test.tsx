@@ -1,10 +1,10 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { NotificationBell } from "../shell/NotificationBell";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import type { NotificationEntry } from "../store/recordTypes";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
+import { NotificationBell } from "../../core/shell/NotificationBell";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import type { NotificationEntry } from "../../core/store/recordTypes";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { NotificationCenter } from "./NotificationCenter";
 
 const NOW = Date.parse("2024-06-15T12:00:00.000Z");

@@ -1,9 +1,9 @@
 import { useEffect, useLayoutEffect, useRef } from "react";
 import { Bell, CircleCheck, CircleX, Clock, X } from "lucide-react";
-import type { NotificationEntry } from "../store/recordTypes";
-import { useRecord } from "../store/rootRecords";
-import { clearNotifications, deleteNotification, markAllNotificationsRead } from "./messages";
-import { notificationAge } from "./notificationAge";
+import { clearNotifications, deleteNotification, markAllNotificationsRead } from "../../core/notifications/messages";
+import { notificationAge } from "../../core/notifications/notificationAge";
+import type { NotificationEntry } from "../../core/store/recordTypes";
+import { useRecord } from "../../core/store/rootRecords";
 
 export const MARK_READ_DELAY_MS = 500;
 

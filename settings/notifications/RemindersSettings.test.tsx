@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { decodeRecord } from "../store/codec";
-import { rootRecordDefaults } from "../store/recordKeys";
-import type { AppSettings } from "../store/recordTypes";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import { decodeRecord } from "../../core/store/codec";
+import { rootRecordDefaults } from "../../core/store/recordKeys";
+import type { AppSettings } from "../../core/store/recordTypes";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { RemindersSettings } from "./RemindersSettings";
 
 const stretch = { id: 11, text: "Stretch &amp; breathe", time: "09:15", enabled: true };

@@ -1,9 +1,9 @@
 import { useState, type FormEvent, type ReactNode } from "react";
 import { Plus, Trash2 } from "lucide-react";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
-import { useRecord } from "../store/rootRecords";
-import { Card } from "../ui/Card";
-import { Switch } from "../ui/Switch";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { useRecord } from "../../core/store/rootRecords";
+import { Card } from "../../core/ui/Card";
+import { Switch } from "../../core/ui/Switch";
 import {
   customReminders,
   mealReminderNames,
@@ -12,8 +12,8 @@ import {
   reminderMember,
   withCustom,
   withMember,
-} from "./remindersUpdate";
-import { unescapeHtml } from "./unescapeHtml";
+} from "../../core/notifications/remindersUpdate";
+import { unescapeHtml } from "../../core/notifications/unescapeHtml";
 
 const NEW_REMINDER_TIME = "12:00";
 const WATER_INTERVALS = [2, 3, 4];

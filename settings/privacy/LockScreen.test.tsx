@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { Shell } from "../shell/Shell";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
-import type { PasswordLockout } from "../store/recordTypes";
-import { passwordDigest } from "./passwordDigest";
+import { passwordDigest } from "../../core/lock/passwordDigest";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import type { PasswordLockout } from "../../core/store/recordTypes";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
+import { App } from "../../ui/app/App";
 import { endTest, lastToast, settle } from "./testSupport";
 
 const T0 = new Date("2025-03-10T09:00:00Z").getTime();
@@ -23,7 +23,7 @@ async function startLocked(lockout?: Partial<PasswordLockout>) {
     ...(lockout ? { passwordLockout: stored(lockout) } : {}),
   });
   bindRootRecords();
-  render(<Shell />);
+  render(<App />);
 }
 
 const field = () => screen.getByPlaceholderText("Password") as HTMLInputElement;
@@ -100,7 +100,7 @@ describe("LockScreen", () => {
   it("an old-style digest never unlocks", async () => {
     await installMemoryStore({ profile: onboarded, passwordLock: stored({ enabled: true, hash: "LTE2NzgxNTQ0NDI=" }) });
     bindRootRecords();
-    render(<Shell />);
+    render(<App />);
     await submit("");
     await settle(() => expect(lastToast()?.message).toBe("Incorrect password. 4 attempt(s) remaining."));
     expect(screen.getByText("Application Locked")).toBeTruthy();

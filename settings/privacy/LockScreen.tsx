@@ -1,10 +1,10 @@
 import { useEffect, useReducer, useRef, useState, type FormEvent } from "react";
 import { Lock } from "lucide-react";
-import { LogoMark } from "../../ui/LogoMark";
-import { showToast } from "../notifications/messages";
-import { rootRecord, useRecord } from "../store/rootRecords";
+import * as lockout from "../../core/lock/lockout";
+import { showToast } from "../../core/notifications/messages";
+import { rootRecord, useRecord } from "../../core/store/rootRecords";
+import { LogoMark } from "../../core/ui/LogoMark";
 import { HiddenUserName } from "./HiddenUserName";
-import * as lockout from "./lockout";
 import { usePasswordCheck } from "./usePasswordCheck";
 import { useShake } from "./useShake";
 

@@ -1,13 +1,14 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { navigationItems } from "../navigation/navigationItems";
-import { showToast } from "../notifications/messages";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
-import type { ParentalControls } from "../store/recordTypes";
+import { passwordDigest } from "../../core/lock/passwordDigest";
+import { showToast } from "../../core/notifications/messages";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import type { ParentalControls } from "../../core/store/recordTypes";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
+import { appCatalogue } from "../../ui/app/appCatalogue";
+import { AppCatalogueWrapper } from "../../ui/app/testSupport";
 import { ParentalControlsSection } from "./ParentalControlsSection";
-import { passwordDigest } from "./passwordDigest";
 import { endTest, lastToast, settle } from "./testSupport";
 
 let digest: string;
@@ -18,7 +19,7 @@ beforeAll(async () => {
 async function openSection(controls: Partial<ParentalControls>) {
   await installMemoryStore({ parentalControls: stored({ enabled: false, passwordHash: null, restrictedApps: [], ...controls }) });
   bindRootRecords();
-  return render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />);
+  return render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />, { wrapper: AppCatalogueWrapper });
 }
 
 const controls = () => rootRecord("parentalControls").get();
@@ -57,7 +58,7 @@ describe("ParentalControlsSection", () => {
     await openSection({ enabled: false, passwordHash: digest, restrictedApps: ["timer", "log"] });
     const grid = screen.getByText("Restricted Apps").closest("div")!;
     const buttons = within(grid).getAllByRole("button");
-    expect(buttons.map((b) => b.textContent)).toEqual(navigationItems.map((item) => item.label));
+    expect(buttons.map((b) => b.textContent)).toEqual(appCatalogue.navigationItems.map((item) => item.label));
     expect(buttons.filter((b) => b.getAttribute("aria-pressed") === "true").map((b) => b.textContent)).toEqual(["Log Food", "Timer"]);
   });
 
@@ -130,7 +131,7 @@ describe("ParentalControlsSection", () => {
     unmount();
     act(() => vi.advanceTimersByTime(120_000));
     expect(lastToast()?.message).not.toBe("Parental settings have been re-locked.");
-    render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />);
+    render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />, { wrapper: AppCatalogueWrapper });
     expect(screen.getByText("Settings Locked")).toBeTruthy();
   });
 });

@@ -1,14 +1,14 @@
 import { useEffect, useRef, useState } from "react";
 import { Lock } from "lucide-react";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
-import { navigationItems } from "../navigation/navigationItems";
-import { useRecord } from "../store/rootRecords";
-import { Card } from "../ui/Card";
-import { Switch } from "../ui/Switch";
+import { hasDigest } from "../../core/lock/passwordDigest";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { useCatalogue } from "../../core/shell/catalogueContext";
+import { useRecord } from "../../core/store/rootRecords";
+import { Card } from "../../core/ui/Card";
+import { Switch } from "../../core/ui/Switch";
+import { toggled } from "../../core/util/toggled";
 import { ParentalUnlockDialog } from "./ParentalUnlockDialog";
-import { hasDigest } from "./passwordDigest";
 import { SetParentalPasswordDialog } from "./SetParentalPasswordDialog";
-import { toggled } from "../util/toggled";
 
 const SECTION_UNLOCK_MS = 120_000;
 
@@ -33,6 +33,7 @@ function useSectionUnlock(showToast: SettingsSectionProps["showToast"]): [boolea
 }
 
 export function ParentalControlsSection({ showToast }: SettingsSectionProps) {
+  const { navigationItems } = useCatalogue();
   const [controls, setControls] = useRecord("parentalControls");
   const [isUnlocked, unlock] = useSectionUnlock(showToast);
   const [isUnlockWindowOpen, setUnlockWindowOpen] = useState(false);

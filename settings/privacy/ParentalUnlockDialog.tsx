@@ -1,9 +1,9 @@
 import { useRef, useState, type FormEvent } from "react";
-import { showToast } from "../notifications/messages";
-import { rootRecord } from "../store/rootRecords";
-import { Modal } from "../ui/Modal";
-import { HiddenUserName } from "./HiddenUserName";
+import { showToast } from "../../core/notifications/messages";
+import { rootRecord } from "../../core/store/rootRecords";
+import { Modal } from "../../core/ui/Modal";
 import { CancelSubmitButtons } from "./CancelSubmitButtons";
+import { HiddenUserName } from "./HiddenUserName";
 import { usePasswordCheck } from "./usePasswordCheck";
 import { useShake } from "./useShake";
 

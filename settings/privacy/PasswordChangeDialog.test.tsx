@@ -2,10 +2,10 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import type { ComponentType } from "react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
-import { Toast } from "../ui/Toast";
-import { passwordDigest, verifyPassword } from "./passwordDigest";
+import { passwordDigest, verifyPassword } from "../../core/lock/passwordDigest";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
+import { Toast } from "../../core/ui/Toast";
 import type { PasswordChangeDialogProps } from "./PasswordChangeDialog";
 import { SetParentalPasswordDialog } from "./SetParentalPasswordDialog";
 import { SetPasswordDialog } from "./SetPasswordDialog";

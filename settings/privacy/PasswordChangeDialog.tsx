@@ -1,11 +1,11 @@
-import { CancelSubmitButtons } from "./CancelSubmitButtons";
 import { useState, type FormEvent } from "react";
-import { showToast } from "../notifications/messages";
-import { Modal } from "../ui/Modal";
+import { passwordChangeProblem } from "../../core/lock/passwordChange";
+import { hasDigest, passwordDigest } from "../../core/lock/passwordDigest";
+import { showToast } from "../../core/notifications/messages";
+import { Modal } from "../../core/ui/Modal";
+import { useMounted } from "../../core/ui/useMounted";
+import { CancelSubmitButtons } from "./CancelSubmitButtons";
 import { HiddenUserName } from "./HiddenUserName";
-import { hasDigest, passwordDigest } from "./passwordDigest";
-import { passwordChangeProblem } from "./passwordChange";
-import { useMounted } from "../ui/useMounted";
 
 // What tells the application password window from the parental one.
 export interface PasswordTarget {

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import { showToast } from "../notifications/messages";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
+import { showToast } from "../../core/notifications/messages";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { PrivacySection } from "./PrivacySection";
 import { endTest, lastToast } from "./testSupport";
 

@@ -1,9 +1,9 @@
 import { useState, type ReactNode } from "react";
-import type { SettingsSectionProps } from "../../settings/sectionProps";
-import { useRecord } from "../store/rootRecords";
-import { Card } from "../ui/Card";
-import { Switch } from "../ui/Switch";
-import { hasDigest } from "./passwordDigest";
+import { hasDigest } from "../../core/lock/passwordDigest";
+import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { useRecord } from "../../core/store/rootRecords";
+import { Card } from "../../core/ui/Card";
+import { Switch } from "../../core/ui/Switch";
 import { SetPasswordDialog } from "./SetPasswordDialog";
 
 function SettingRow({ title, note, children }: { title: string; note: string; children: ReactNode }) {

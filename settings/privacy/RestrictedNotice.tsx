@@ -1,5 +1,5 @@
 import { Lock } from "lucide-react";
-import { Card } from "../ui/Card";
+import { Card } from "../../core/ui/Card";
 
 export interface RestrictedNoticeProps {
   label: string;

@@ -1,4 +1,4 @@
-import { useRecord } from "../store/rootRecords";
+import { useRecord } from "../../core/store/rootRecords";
 import { PasswordChangeDialog, type PasswordChangeDialogProps } from "./PasswordChangeDialog";
 
 export function SetParentalPasswordDialog({ isOpen, onClose }: PasswordChangeDialogProps) {

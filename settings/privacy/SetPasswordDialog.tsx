@@ -1,4 +1,4 @@
-import { useRecord } from "../store/rootRecords";
+import { useRecord } from "../../core/store/rootRecords";
 import { PasswordChangeDialog, type PasswordChangeDialogProps } from "./PasswordChangeDialog";
 
 // Sets or changes the application password; switching the lock on is the privacy section's job.

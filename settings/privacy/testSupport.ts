@@ -1,6 +1,6 @@
 import { act, cleanup } from "@testing-library/react";
 import { vi } from "vitest";
-import { dismissToast, toastStore } from "../notifications/messages";
+import { dismissToast, toastStore } from "../../core/notifications/messages";
 
 // Password checks run real PBKDF2 off the timer queue, so tests on fake clocks wait for
 // their outcome with vi.waitFor (which advances the fake clock while polling), giving up

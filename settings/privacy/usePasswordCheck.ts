@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { showToast } from "../notifications/messages";
-import { verifyPassword } from "./passwordDigest";
-import { useMounted } from "../ui/useMounted";
+import { verifyPassword } from "../../core/lock/passwordDigest";
+import { showToast } from "../../core/notifications/messages";
+import { useMounted } from "../../core/ui/useMounted";
 
 // Checks a typed password against a stored digest while the form shows itself busy.
 // Resolves to whether it matched, or null when there is nothing to act on: the form went

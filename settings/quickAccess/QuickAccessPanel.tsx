@@ -1,6 +1,7 @@
 import { useLayoutEffect, useRef } from "react";
 import { ChevronDown, Plus } from "lucide-react";
-import { navigationItems, type NavigationItem } from "../../core/navigation/navigationItems";
+import type { NavigationItem } from "../../core/navigation/navigationItems";
+import { useCatalogue } from "../../core/shell/catalogueContext";
 import { useRecord } from "../../core/store/rootRecords";
 import { itemsForKeys, quickAccessAppsOf } from "./quickAccessLists";
 
@@ -31,9 +32,10 @@ function useGrowIn() {
 }
 
 export function QuickAccessPanel({ view, onChoose, onClose, onAddApp, onActivity }: QuickAccessPanelProps) {
+  const { navigationItems } = useCatalogue();
   const [preferences] = useRecord("appPreferences");
   const apps = quickAccessAppsOf(preferences);
-  const items = itemsForKeys(apps);
+  const items = itemsForKeys(navigationItems, apps);
   const ref = useGrowIn();
 
   return (

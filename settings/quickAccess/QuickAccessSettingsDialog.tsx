@@ -1,5 +1,5 @@
 import { Check } from "lucide-react";
-import { navigationItems } from "../../core/navigation/navigationItems";
+import { useCatalogue } from "../../core/shell/catalogueContext";
 import { useRecord } from "../../core/store/rootRecords";
 import { Modal } from "../../core/ui/Modal";
 import { quickAccessAppsOf, toggleKey } from "./quickAccessLists";
@@ -11,6 +11,7 @@ export interface QuickAccessSettingsDialogProps {
 
 // Chooses the quick-access panel's apps; every click is stored at once.
 export function QuickAccessSettingsDialog({ isOpen, onClose }: QuickAccessSettingsDialogProps) {
+  const { navigationItems } = useCatalogue();
   const [preferences, setPreferences] = useRecord("appPreferences");
   const chosen = quickAccessAppsOf(preferences);
 

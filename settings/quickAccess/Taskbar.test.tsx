@@ -2,16 +2,17 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { navigationKeys } from "../../core/navigation/navigationItems";
+import { setUpRecords, setWindowWidth } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
-import { setUpRecords, setWindowWidth } from "../testSupport";
+import { AppCatalogueWrapper } from "../../ui/app/testSupport";
 import { QuickAccessSettingsDialog } from "./QuickAccessSettingsDialog";
 import { Taskbar } from "./Taskbar";
 
 async function renderTaskbar(preferences: Record<string, unknown>, view = "dashboard") {
   await setUpRecords({ appPreferences: stored({ isTaskbarEnabled: true, ...preferences }) });
   const props = { view, setView: vi.fn(), onOpenTimer: vi.fn(), onOpenQuickAccessSettings: vi.fn() };
-  render(<Taskbar {...props} />);
+  render(<Taskbar {...props} />, { wrapper: AppCatalogueWrapper });
   return props;
 }
 
@@ -150,7 +151,7 @@ describe("QuickAccessSettingsDialog", () => {
 
   it("stores each click at once, appending or removing", async () => {
     await setUpRecords({ appPreferences: stored({ quickAccessApps: ["log", "timer"] }) });
-    render(<QuickAccessSettingsDialog isOpen onClose={() => {}} />);
+    render(<QuickAccessSettingsDialog isOpen onClose={() => {}} />, { wrapper: AppCatalogueWrapper });
     const dialog = within(screen.getByRole("dialog", { name: "Customize Quick Access" }));
     expect(dialog.getAllByRole("button", { pressed: true }).map((b) => b.textContent)).toEqual(["Log Food", "Timer"]);
     fireEvent.click(dialog.getByRole("button", { name: "Profile" }));

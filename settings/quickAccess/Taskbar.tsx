@@ -1,23 +1,18 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { ChevronRight, LayoutGrid } from "lucide-react";
 import type { NavigationItem } from "../../core/navigation/navigationItems";
+import { useCatalogue } from "../../core/shell/catalogueContext";
+import type { TaskbarProps } from "../../core/shell/shellParts";
 import { useRecord } from "../../core/store/rootRecords";
 import { useWindowWidth, WIDE_WINDOW_PX } from "../useWindowWidth";
-import { QuickAccessPanel } from "./QuickAccessPanel";
 import { itemsForKeys, taskbarActionsOf, taskbarVisibleCount } from "./quickAccessLists";
+import { QuickAccessPanel } from "./QuickAccessPanel";
 
 export const TASKBAR_IDLE_MS = 5_000;
 const STRIP_BUTTON_PX = 56;
 
-export interface TaskbarProps {
-  view: string;
-  setView: (viewKey: string) => void;
-  // The shell's timer opener, which asks for the parental password when the timer is restricted.
-  onOpenTimer: () => void;
-  onOpenQuickAccessSettings: () => void;
-}
-
 export function Taskbar({ view, setView, onOpenTimer, onOpenQuickAccessSettings }: TaskbarProps) {
+  const { navigationItems } = useCatalogue();
   const [preferences] = useRecord("appPreferences");
   const width = useWindowWidth();
   const [isExpanded, setExpanded] = useState(false);
@@ -43,7 +38,7 @@ export function Taskbar({ view, setView, onOpenTimer, onOpenQuickAccessSettings 
   useEffect(() => () => clearTimeout(idleTimer.current), []);
 
   const visibleCount = taskbarVisibleCount(width, preferences?.taskbarActions);
-  const actions = itemsForKeys(taskbarActionsOf(preferences)).slice(0, visibleCount);
+  const actions = itemsForKeys(navigationItems, taskbarActionsOf(preferences)).slice(0, visibleCount);
   const isSunk = isIdle && width >= WIDE_WINDOW_PX;
 
   const choose = (item: NavigationItem) => {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { navigationKeys } from "../../core/navigation/navigationItems";
+import { appCatalogue } from "../../ui/app/appCatalogue";
 import {
   contextMenuActionsOf,
   itemsForKeys,
@@ -64,6 +65,6 @@ describe("lists of the preferences", () => {
   });
 
   it("turn keys into navigation items, skipping unknown ones", () => {
-    expect(itemsForKeys(["timer", "gone", "profile"]).map((item) => item.label)).toEqual(["Timer", "Profile"]);
+    expect(itemsForKeys(appCatalogue.navigationItems, ["timer", "gone", "profile"]).map((item) => item.label)).toEqual(["Timer", "Profile"]);
   });
 });

@@ -36,8 +36,10 @@ export function toggleKey(list: readonly string[], key: string, limit?: number):
 }
 
 // Navigation items for a list of keys, in the list's order; unknown keys are skipped.
-export function itemsForKeys(keys: readonly string[]): NavigationItem[] {
-  return keys.map(findNavigationItem).filter((item): item is NavigationItem => item !== undefined && item.label !== "");
+export function itemsForKeys(items: readonly NavigationItem[], keys: readonly string[]): NavigationItem[] {
+  return keys
+    .map((key) => findNavigationItem(items, key))
+    .filter((item): item is NavigationItem => item !== undefined && item.label !== "");
 }
 
 const TASKBAR_RESERVED_PX = 160;

@@ -1,25 +1,25 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
-import { flushPendingWrites } from "../store/writeScheduler";
-import { Shell } from "./Shell";
-import { chooseStartView } from "./startPage";
-import { installMemoryStore, stored } from "./testSupport";
+import { chooseStartView } from "../../core/shell/startPage";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
+import { flushPendingWrites } from "../../core/store/writeScheduler";
+import { App } from "./App";
 
 const onboarded = stored({ name: "Ann", age: 34, hasCompletedOnboarding: true });
 
 async function startShell(entries: Record<string, string> = {}) {
   await installMemoryStore({ profile: onboarded, ...entries });
   bindRootRecords();
-  render(<Shell />);
+  render(<App />);
   act(() => vi.advanceTimersByTime(1_500));
 }
 
 const sidebar = () => within(screen.getByRole("navigation", { name: "Main" }));
 const currentDestination = () => sidebar().getAllByRole("button").filter((b) => b.getAttribute("aria-current") === "page");
 
-describe("Shell", () => {
+describe("App", () => {
   beforeEach(() => {
     vi.useFakeTimers();
     vi.spyOn(console, "warn").mockImplementation(() => {});
@@ -33,7 +33,7 @@ describe("Shell", () => {
   it("shows the splash for 1.5 s, then the main layout", async () => {
     await installMemoryStore({ profile: onboarded });
     bindRootRecords();
-    render(<Shell />);
+    render(<App />);
     expect(screen.getByText("Loading Fenruda...")).toBeTruthy();
     expect(screen.getByText("Version 3.0.0")).toBeTruthy();
     act(() => vi.advanceTimersByTime(1_499));
@@ -43,7 +43,7 @@ describe("Shell", () => {
     expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
   });
 
-  it("draws only the lock slot while the application password is set", async () => {
+  it("draws only the lock screen while the application password is set", async () => {
     await startShell({ passwordLock: stored({ enabled: true, hash: "MTIz" }) });
     expect(screen.queryByText("Loading Fenruda...")).toBeNull();
     expect(screen.queryByRole("navigation")).toBeNull();
@@ -54,7 +54,7 @@ describe("Shell", () => {
     async function firstStart() {
       await installMemoryStore();
       bindRootRecords();
-      render(<Shell />);
+      render(<App />);
       act(() => vi.advanceTimersByTime(1_500));
     }
 
@@ -69,6 +69,11 @@ describe("Shell", () => {
       const notPrevented = fireEvent.contextMenu(setup, { clientX: 40, clientY: 50 });
       expect(notPrevented).toBe(true);
       expect(screen.queryByRole("menu")).toBeNull();
+    });
+
+    it("matches the default calorie goal to the default profile", async () => {
+      await firstStart();
+      expect(rootRecord("goals").get().calories).toBe(2708);
     });
 
     it("after 'I'll do this later' shows the dashboard, and the next start does not open the setup", async () => {

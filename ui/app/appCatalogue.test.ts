@@ -1,22 +1,54 @@
 import { describe, expect, it } from "vitest";
-import { sidebarFooterEntries, sidebarListEntries } from "./sidebarEntries";
+import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
+import { navigationKeys } from "../../core/navigation/navigationItems";
+import { useStarterGoals } from "../../nutrition/metrics/useStarterGoals";
+import { appCatalogue } from "./appCatalogue";
 
-const withoutInsights = [
-  "Dashboard", "Log Food", "Workout", "Timer", "AI Chat", "Activity", "Photos", "Challenges", "Friends", "Recipes",
-  "Plans", "Shopping", "Groceries", "Planet Weight", "Budget", "Planner", "Calendar", "Fasting", "Reports",
-];
+const keysWhere = (flag: "isDated" | "coversWindow" | "hidesTitle") =>
+  [...appCatalogue.views.values()].filter((view) => view[flag] === true).map((view) => view.key);
 
-describe("sidebar entries", () => {
-  it("lists the destinations in order without Insights while AI learning is off", () => {
-    expect(sidebarListEntries(false).map((entry) => entry.label)).toEqual(withoutInsights);
+describe("the app's catalogue", () => {
+  it("offers the navigation items in the order the stored preferences were made with", () => {
+    expect(appCatalogue.navigationItems.map((item) => item.key)).toEqual([...navigationKeys]);
   });
 
-  it("puts Insights after AI Chat while AI learning is on", () => {
-    const labels = sidebarListEntries(true).map((entry) => entry.label);
-    expect(labels).toEqual([...withoutInsights.slice(0, 5), "Insights", ...withoutInsights.slice(5)]);
+  it("leads every navigation item but the timer to the view of its key", () => {
+    for (const item of appCatalogue.navigationItems) {
+      if (item.key === "timer") expect([item.view, item.action]).toEqual([undefined, "openStopwatch"]);
+      else expect([item.view, appCatalogue.views.has(item.key)]).toEqual([item.key, true]);
+    }
+  });
+
+  it("holds every view", () => {
+    expect([...appCatalogue.views.keys()].sort()).toEqual([
+      "activity", "ai_chat", "ai_insights", "budget", "calendar", "challenges", "dashboard", "detailed_profile_setup",
+      "fasting", "friends", "groceries", "log", "photos", "planet_weight", "planner", "plans", "profile", "recipes",
+      "reports", "settings", "shopping", "workout",
+    ]);
+  });
+
+  it("lists the sidebar destinations in order, Insights only while its hook allows", () => {
+    expect(appCatalogue.sidebarList.map((entry) => entry.label)).toEqual([
+      "Dashboard", "Log Food", "Workout", "Timer", "AI Chat", "Insights", "Activity", "Photos", "Challenges", "Friends",
+      "Recipes", "Plans", "Shopping", "Groceries", "Planet Weight", "Budget", "Planner", "Calendar", "Fasting", "Reports",
+    ]);
+    expect(appCatalogue.sidebarList.filter((entry) => entry.useIsShown).map((entry) => entry.key)).toEqual(["ai_insights"]);
   });
 
   it("keeps Settings and Profile below the list", () => {
-    expect(sidebarFooterEntries.map((entry) => entry.view)).toEqual(["settings", "profile"]);
+    expect(appCatalogue.sidebarFooter.map((entry) => entry.view)).toEqual(["settings", "profile"]);
+  });
+
+  it.each([
+    ["isDated", ["dashboard", "log", "workout"]],
+    ["coversWindow", ["detailed_profile_setup"]],
+    ["hidesTitle", ["dashboard"]],
+  ] as const)("marks %s exactly %j", (flag, keys) => {
+    expect(keysWhere(flag).sort()).toEqual([...keys].sort());
+  });
+
+  it("starts the AI key status before the shell and keeps the starter goals following the profile", () => {
+    expect(appCatalogue.startTasks).toEqual([startApiKeyStore]);
+    expect(appCatalogue.shellHooks).toEqual([useStarterGoals]);
   });
 });

@@ -1,25 +1,26 @@
 // @vitest-environment jsdom
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { Shell } from "../shell/Shell";
-import type { WindowSlotProps } from "../shell/slots";
-import { installMemoryStore, stored } from "../shell/testSupport";
-import { bindRootRecords, rootRecord } from "../store/rootRecords";
-import { passwordDigest } from "./passwordDigest";
-import { endTest, lastToast, settle } from "./testSupport";
+import { passwordDigest } from "../../core/lock/passwordDigest";
+import { CatalogueProvider } from "../../core/shell/catalogueContext";
+import { Shell } from "../../core/shell/Shell";
+import type { WindowProps } from "../../core/shell/shellParts";
+import { installMemoryStore, stored } from "../../core/shell/testSupport";
+import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
+import { endTest, lastToast, settle } from "../../settings/privacy/testSupport";
+import { appCatalogue } from "./appCatalogue";
+import { shellParts } from "./shellParts";
 
-// The timer window is drawn by another subsystem; a stand-in shows whether the shell opened it.
-vi.mock("../shell/slots", async (importOriginal) => ({
-  ...(await importOriginal<typeof import("../shell/slots")>()),
-  TimerWindowSlot: ({ isOpen, onClose }: WindowSlotProps) =>
-    isOpen ? (
-      <div role="dialog" aria-label="Timer window">
-        <button type="button" onClick={onClose}>
-          Close timer
-        </button>
-      </div>
-    ) : null,
-}));
+// No feature draws the timer window yet; a stand-in shows whether the shell opened it.
+function TimerStandIn({ isOpen, onClose }: WindowProps) {
+  return isOpen ? (
+    <div role="dialog" aria-label="Timer window">
+      <button type="button" onClick={onClose}>
+        Close timer
+      </button>
+    </div>
+  ) : null;
+}
 
 let digest: string;
 beforeAll(async () => {
@@ -34,7 +35,11 @@ async function startShell(restrictedApps: string[]) {
     appPreferences: stored({ unitSystem: "metric", startPage: "dashboard", isClockVisible: false }),
   });
   bindRootRecords();
-  render(<Shell />);
+  render(
+    <CatalogueProvider catalogue={appCatalogue}>
+      <Shell parts={{ ...shellParts, TimerWindow: TimerStandIn }} />
+    </CatalogueProvider>,
+  );
   act(() => vi.advanceTimersByTime(1_500));
 }
 

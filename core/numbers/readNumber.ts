@@ -29,3 +29,6 @@ export function readNumber(value: unknown, policy: NumberPolicy): number | undef
   if (policy === "orNaN" && result === "unreadable") return Number.NaN;
   return 0;
 }
+
+// With "orNaN": 0 means "not set"; NaN is set (and poisons the result, which views show as a dash).
+export const isSet = (n: number) => n !== 0;

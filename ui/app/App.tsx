@@ -1,0 +1,18 @@
+import { CatalogueProvider } from "../../core/shell/catalogueContext";
+import { Shell } from "../../core/shell/Shell";
+import { appCatalogue } from "./appCatalogue";
+import { shellParts } from "./shellParts";
+
+export interface AppProps {
+  // Called once after the shell is first shown.
+  onStarted?: () => void;
+}
+
+// The shell with every feature plugged in.
+export function App({ onStarted }: AppProps) {
+  return (
+    <CatalogueProvider catalogue={appCatalogue}>
+      <Shell parts={shellParts} onStarted={onStarted} />
+    </CatalogueProvider>
+  );
+}
