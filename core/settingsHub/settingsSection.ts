@@ -1,10 +1,9 @@
 import type { ComponentType } from "react";
 import type { LucideIcon } from "lucide-react";
-import type { ToastType } from "../notifications/messages";
 
-// What the settings hub hands every section; sections read records through useRecord.
+// What the settings hub hands every section; sections read records through
+// useRecordValue and change them through operations modules.
 export interface SettingsSectionProps {
-  showToast: (message: string, type?: ToastType) => void;
   onAccountDelete: () => void;
   isRestricted: boolean;
   // From the shell; absent while the hub is held back by parental controls.

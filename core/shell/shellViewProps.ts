@@ -1,4 +1,3 @@
-import { showToast } from "../notifications/messages";
 import type { ShellState } from "./shellState";
 import type { ShellActions } from "./useShellState";
 import type { ViewKey } from "./viewKeys";
@@ -11,7 +10,6 @@ export function shellViewProps(viewKey: ViewKey, state: ShellState, actions: She
     currentDate: state.currentDate,
     setView: actions.setView,
     setCurrentDate: actions.setCurrentDate,
-    showToast,
     workoutDuration: state.workoutDuration,
     setWorkoutDuration: actions.setWorkoutDuration,
   };
