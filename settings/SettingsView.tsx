@@ -1,16 +1,21 @@
-import { showToast } from "../core/notifications/messages";
+import { showOutcome } from "../core/notifications/outcome";
 import type { ViewProps } from "../core/shell/viewProps";
-import { deleteAccount } from "./account/deleteAccount";
+import { deleteAccount } from "./account/accountOperations";
 import { SettingsHub } from "./hub/SettingsHub";
 
+// A success reloads the page, so only a failure is told.
+function deleteAccountAndTell(): void {
+  void deleteAccount().then((outcome) => {
+    if (outcome) showOutcome(outcome);
+  });
+}
+
 // The hub as the `settings` view.
-export function SettingsView({ showToast: toast, currentDate, setView }: ViewProps) {
-  return (
-    <SettingsHub showToast={toast} onAccountDelete={deleteAccount} isRestricted={false} currentDate={currentDate} setView={setView} />
-  );
+export function SettingsView({ currentDate, setView }: ViewProps) {
+  return <SettingsHub onAccountDelete={deleteAccountAndTell} isRestricted={false} currentDate={currentDate} setView={setView} />;
 }
 
 // The hub while parental controls hold `settings` back: only the parental section works.
 export function RestrictedSettingsView() {
-  return <SettingsHub showToast={showToast} onAccountDelete={deleteAccount} isRestricted />;
+  return <SettingsHub onAccountDelete={deleteAccountAndTell} isRestricted />;
 }

@@ -1,4 +1,5 @@
 import { vi } from "vitest";
+import { toastStore } from "../notifications/messages";
 import { installMemoryStore } from "../shell/testSupport";
 import { bindRootRecords } from "../store/rootRecords";
 import type { SettingsSectionProps } from "./settingsSection";
@@ -16,5 +17,11 @@ export function setWindowWidth(px: number): void {
 }
 
 export function sectionProps(overrides: Partial<SettingsSectionProps> = {}): SettingsSectionProps {
-  return { showToast: vi.fn(), onAccountDelete: vi.fn(), isRestricted: false, ...overrides };
+  return { onAccountDelete: vi.fn(), isRestricted: false, ...overrides };
+}
+
+// The toast on screen, as message and type; null when none is shown.
+export function lastToast(): { message: string; type: string } | null {
+  const { show, message, type } = toastStore.get();
+  return show ? { message, type } : null;
 }

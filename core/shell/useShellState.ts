@@ -1,9 +1,9 @@
 import { useMemo, useState } from "react";
-import { rootRecord } from "../store/rootRecords";
 import { todayKey } from "../store/dates";
 import { initialShellState, type ShellState } from "./shellState";
+import { isPasswordLockOn, isViewRestrictedNow } from "./shellOperations";
 import { chooseStartView } from "./startPage";
-import { isViewRestricted, withoutExpiredUnlocks } from "./viewAccess";
+import { withoutExpiredUnlocks } from "./viewAccess";
 
 // Named operations on the shell state; every one is stable for the whole run.
 export interface ShellActions {
@@ -31,11 +31,10 @@ export interface ShellActions {
 }
 
 function startState(): ShellState {
-  const passwordLock = rootRecord("passwordLock").get();
   return initialShellState({
     view: chooseStartView(),
     today: todayKey(),
-    isPasswordLockEnabled: passwordLock?.enabled === true,
+    isPasswordLockEnabled: isPasswordLockOn(),
     isOnline: navigator.onLine,
   });
 }
@@ -53,7 +52,7 @@ export function useShellState(): [ShellState, ShellActions] {
       closeSidebar: () => patch({ isSidebarOpen: false }),
       openTimerWindow: () =>
         setState((s) =>
-          isViewRestricted(rootRecord("parentalControls").get(), "timer", s.temporaryUnlocks, Date.now())
+          isViewRestrictedNow("timer", s.temporaryUnlocks, Date.now())
             ? { ...s, parentalUnlockRequest: { isOpen: true, appKey: "timer" } }
             : { ...s, isStopwatchModalOpen: true },
         ),

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
-import { rootRecord } from "../store/rootRecords";
 import { promptForLocation } from "./locationPrompt";
+import { currentAppPreferences } from "./shellOperations";
 
 export const SPLASH_MS = 1_500;
 
@@ -10,10 +10,7 @@ export function useStartSequence(markReady: () => void): void {
   useEffect(() => {
     if (!asked.current) {
       asked.current = true;
-      promptForLocation(
-        () => rootRecord("appPreferences").get(),
-        "geolocation" in navigator ? navigator.geolocation : undefined,
-      );
+      promptForLocation(currentAppPreferences, "geolocation" in navigator ? navigator.geolocation : undefined);
     }
     const timer = setTimeout(markReady, SPLASH_MS);
     return () => clearTimeout(timer);

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { dismissToast, showToast } from "../notifications/messages";
+import { dismissToast, showToast, type ToastType } from "../notifications/messages";
 import { installMemoryStore } from "../shell/testSupport";
 import { bindRootRecords } from "../store/rootRecords";
 import { Toast } from "./Toast";
@@ -22,7 +22,7 @@ describe("Toast", () => {
     vi.useRealTimers();
   });
 
-  it.each([
+  it.each<[ToastType, string, string]>([
     ["success", "lucide-circle-check", "text-green-400"],
     ["error", "lucide-circle-x", "text-red-400"],
     ["info", "lucide-circle-x", "text-red-400"],

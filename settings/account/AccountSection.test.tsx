@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
+import { dismissToast } from "../../core/notifications/messages";
+import { lastToast, sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { AccountSection } from "./AccountSection";
 import { USER_ID_KEY } from "./userId";
@@ -10,6 +11,7 @@ describe("AccountSection", () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => {
     cleanup();
+    dismissToast();
     vi.useRealTimers();
     vi.restoreAllMocks();
     Reflect.deleteProperty(document, "execCommand");
@@ -46,10 +48,9 @@ describe("AccountSection", () => {
     await setUpRecords({ [USER_ID_KEY]: "0a1b2c3d" });
     Object.defineProperty(document, "execCommand", { configurable: true, value: () => false });
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const props = sectionProps();
-    render(<AccountSection {...props} />);
+    render(<AccountSection {...sectionProps()} />);
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Copy User ID" })));
-    expect(props.showToast).toHaveBeenCalledWith("Could not copy the user ID.", "error");
+    expect(lastToast()).toEqual({ message: "Could not copy the user ID.", type: "error" });
     expect(screen.getByRole("button", { name: "Copy User ID" })).toBeTruthy();
   });
 

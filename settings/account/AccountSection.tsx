@@ -1,16 +1,17 @@
 import { useEffect, useRef, useState } from "react";
 import { Check, Copy, UserRound } from "lucide-react";
+import { showToast } from "../../core/notifications/messages";
 import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
+import { readOrCreateUserId } from "./accountOperations";
 import { copyText } from "./copyText";
 import { DeleteAccountDialog } from "./DeleteAccountDialog";
-import { readOrCreateUserId } from "./userId";
 
 const COPIED_MS = 2_000;
 
-export function AccountSection({ showToast, onAccountDelete }: SettingsSectionProps) {
-  const [profile] = useRecord("profile");
+export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
+  const profile = useRecordValue("profile");
   const [userId] = useState(readOrCreateUserId);
   const [isCopied, setCopied] = useState(false);
   const [isDeleteOpen, setDeleteOpen] = useState(false);
@@ -29,7 +30,7 @@ export function AccountSection({ showToast, onAccountDelete }: SettingsSectionPr
     }
   };
 
-  const picture = typeof profile?.profilePicture === "string" && profile.profilePicture ? profile.profilePicture : null;
+  const picture = profile.profilePicture || null;
 
   return (
     <Card>
@@ -46,7 +47,7 @@ export function AccountSection({ showToast, onAccountDelete }: SettingsSectionPr
       <dl className="divide-y divide-gray-700/50">
         <div className="flex items-center justify-between gap-4 py-3">
           <dt className="text-gray-400">Username</dt>
-          <dd className="min-w-0 truncate font-medium">{profile?.name}</dd>
+          <dd className="min-w-0 truncate font-medium">{profile.name}</dd>
         </div>
         <div className="flex items-center justify-between gap-4 py-3">
           <dt className="text-gray-400">User ID</dt>

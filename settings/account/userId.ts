@@ -1,5 +1,3 @@
-import { readItem, writeItem } from "../../core/store/kvStore";
-
 // This installation's id, shared with the friend cards. Kept as bare text, not encoded.
 export const USER_ID_KEY = "ytepccn_nzjt_id";
 
@@ -13,11 +11,7 @@ export function randomUuidV4(): string {
   return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
 }
 
-// Created on first need and never changed afterwards.
-export function readOrCreateUserId(makeUuid: () => string = randomUuidV4): string {
-  const existing = readItem(USER_ID_KEY);
-  if (existing) return existing;
-  const id = makeUuid().slice(0, 8).toLowerCase();
-  writeItem(USER_ID_KEY, id).catch((error: unknown) => console.error("Failed to store the user ID:", error));
-  return id;
+// The short form shown and shared: the UUID's first group, in lower case.
+export function userIdOf(uuid: string): string {
+  return uuid.slice(0, 8).toLowerCase();
 }

@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
+import { dismissToast } from "../../core/notifications/messages";
+import { lastToast, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
 import { AppCatalogueWrapper } from "../../ui/app/testSupport";
@@ -11,9 +12,7 @@ const FIVE = ["log", "workout", "timer", "planner", "recipes"];
 
 async function renderSection(preferences: Record<string, unknown>) {
   await setUpRecords({ appPreferences: stored(preferences) });
-  const props = sectionProps();
-  render(<AppearanceSection {...props} />, { wrapper: AppCatalogueWrapper });
-  return props;
+  render(<AppearanceSection />, { wrapper: AppCatalogueWrapper });
 }
 
 const chip = (group: string, label: string) =>
@@ -26,15 +25,18 @@ const chosenChips = (group: string) =>
 const save = () => fireEvent.click(screen.getByRole("button", { name: "Save Appearance" }));
 
 describe("AppearanceSection", () => {
-  afterEach(cleanup);
+  afterEach(() => {
+    cleanup();
+    dismissToast();
+  });
 
   it.each([
     ["Taskbar Actions", "taskbarActions"],
     ["Context Menu Actions", "contextMenuActions"],
   ])("%s refuses a sixth entry with the limit message", async (group, field) => {
-    const { showToast } = await renderSection({ isTaskbarEnabled: true, [field]: FIVE });
+    await renderSection({ isTaskbarEnabled: true, [field]: FIVE });
     fireEvent.click(chip(group, "Fasting"));
-    expect(showToast).toHaveBeenCalledWith("You can select a maximum of 5 actions.", "error");
+    expect(lastToast()).toEqual({ message: "You can select a maximum of 5 actions.", type: "error" });
     expect(chosenChips(group)).toEqual(["Log Food", "Workout", "Timer", "Recipes", "Planner"]);
     save();
     expect(rootRecord("appPreferences").get()[field as "taskbarActions"]).toEqual(FIVE);
@@ -49,7 +51,7 @@ describe("AppearanceSection", () => {
   });
 
   it("changes nothing stored until saved, then stores the whole draft with a toast", async () => {
-    const { showToast } = await renderSection({ unitSystem: "metric", startPage: "dashboard" });
+    await renderSection({ unitSystem: "metric", startPage: "dashboard" });
     fireEvent.click(screen.getByRole("button", { name: "Imperial (lbs, in)" }));
     fireEvent.change(screen.getByRole("combobox", { name: "Start Page" }), { target: { value: "planner" } });
     fireEvent.click(screen.getByRole("switch", { name: "Enable Clock" }));
@@ -59,7 +61,7 @@ describe("AppearanceSection", () => {
     expect(rootRecord("appPreferences").get()).toEqual({
       unitSystem: "imperial", startPage: "planner", isClockVisible: false, bubbleSpeed: 90,
     });
-    expect(showToast).toHaveBeenCalledWith("Appearance settings saved!", "success");
+    expect(lastToast()).toEqual({ message: "Appearance settings saved!", type: "success" });
   });
 
   it("takes a fresh draft when the stored record changes", async () => {

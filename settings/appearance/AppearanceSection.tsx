@@ -1,6 +1,8 @@
 import { useEffect, useState, type ReactNode } from "react";
+import { showToast } from "../../core/notifications/messages";
+import { showOutcome } from "../../core/notifications/outcome";
 import { useCatalogue } from "../../core/shell/catalogueContext";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import type { AppPreferences } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
@@ -12,7 +14,7 @@ import {
   taskbarActionsOf,
   toggleKey,
 } from "../quickAccess/quickAccessLists";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { saveAppearance } from "../preferencesOperations";
 import { flagValue, sliderValue, START_PAGES, type BackgroundSetting, type PreferenceFlag } from "./appearanceDraft";
 
 function Setting({ title, note, children, className = "" }: { title: string; note: string; children?: ReactNode; className?: string }) {
@@ -100,8 +102,8 @@ function Slider({ label, field, min, max, step, value, shown, onChange }: Slider
 
 // Edits a copy of the preferences; nothing is stored before "Save Appearance", and leaving
 // the section (which unmounts it) drops the copy.
-export function AppearanceSection({ showToast }: SettingsSectionProps) {
-  const [stored, setStored] = useRecord("appPreferences");
+export function AppearanceSection() {
+  const stored = useRecordValue("appPreferences");
   const [draft, setDraft] = useState<AppPreferences>(() => ({ ...stored }));
   useEffect(() => setDraft({ ...stored }), [stored]);
 
@@ -114,10 +116,7 @@ export function AppearanceSection({ showToast }: SettingsSectionProps) {
   };
   const setSlider = (field: BackgroundSetting, value: number) => change({ [field]: value });
 
-  const save = () => {
-    setStored({ ...draft });
-    showToast("Appearance settings saved!", "success");
-  };
+  const save = () => showOutcome(saveAppearance(draft));
 
   const isMetric = draft.unitSystem !== "imperial";
   const gradients = flagValue(draft, "isGradientEnabled");

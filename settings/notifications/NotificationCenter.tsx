@@ -3,7 +3,7 @@ import { Bell, CircleCheck, CircleX, Clock, X } from "lucide-react";
 import { clearNotifications, deleteNotification, markAllNotificationsRead } from "../../core/notifications/messages";
 import { notificationAge } from "../../core/notifications/notificationAge";
 import type { NotificationEntry } from "../../core/store/recordTypes";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 
 export const MARK_READ_DELAY_MS = 500;
 
@@ -46,7 +46,7 @@ function Entry({ entry, now }: { entry: NotificationEntry; now: number }) {
 
 // The panel under the bell. Only the bell opens and closes it.
 export function NotificationCenter({ isOpen }: NotificationCenterProps) {
-  const [notifications] = useRecord("notifications");
+  const entries = useRecordValue("notifications");
   const panel = useRef<HTMLElement>(null);
 
   useEffect(() => {
@@ -68,7 +68,6 @@ export function NotificationCenter({ isOpen }: NotificationCenterProps) {
   }, [isOpen]);
 
   if (!isOpen) return null;
-  const entries = Array.isArray(notifications) ? notifications : [];
   const now = Date.now();
   return (
     <section

@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { dismissToast } from "../../core/notifications/messages";
+import { lastToast } from "../../core/settingsHub/testSupport";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
 import { decodeRecord } from "../../core/store/codec";
 import { rootRecordDefaults } from "../../core/store/recordKeys";
@@ -13,9 +15,8 @@ const stretch = { id: 11, text: "Stretch &amp; breathe", time: "09:15", enabled:
 async function showSettings(reminders: Record<string, unknown> = rootRecordDefaults.appSettings.reminders) {
   const store = await installMemoryStore({ appSettings: stored({ reminders }) });
   bindRootRecords();
-  const showToast = vi.fn();
-  render(<RemindersSettings showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />);
-  return { showToast, store };
+  render(<RemindersSettings />);
+  return { store };
 }
 
 const reminders = () => rootRecord("appSettings").get().reminders as Record<string, unknown>;
@@ -23,6 +24,7 @@ const settle = () => act(() => new Promise((r) => setTimeout(r, 0)));
 
 afterEach(() => {
   cleanup();
+  dismissToast();
   vi.restoreAllMocks();
 });
 
@@ -72,30 +74,30 @@ describe("RemindersSettings", () => {
     });
 
     it("refuses a text that is empty once trimmed", async () => {
-      const { showToast } = await showSettings();
+      await showSettings();
       fireEvent.change(addRow().text, { target: { value: "   " } });
       fireEvent.click(addRow().add);
-      expect(showToast).toHaveBeenCalledWith("Reminder text cannot be empty.", "error");
+      expect(lastToast()).toEqual({ message: "Reminder text cannot be empty.", type: "error" });
       expect(reminders().custom).toEqual([]);
     });
 
     it("adds the trimmed, escaped text, enabled, and resets the row", async () => {
       vi.spyOn(Date, "now").mockReturnValue(1_718_000_000_000);
-      const { showToast } = await showSettings();
+      await showSettings();
       fireEvent.change(addRow().text, { target: { value: "  Vitamins & <fish oil>  " } });
       fireEvent.change(addRow().time, { target: { value: "21:30" } });
       fireEvent.click(addRow().add);
       expect(reminders().custom).toEqual([
         { id: 1_718_000_000_000, text: "Vitamins &amp; &lt;fish oil&gt;", time: "21:30", enabled: true },
       ]);
-      expect(showToast).toHaveBeenCalledWith("Custom reminder added!", "success");
+      expect(lastToast()).toEqual({ message: "Custom reminder added!", type: "success" });
       expect([addRow().text.value, addRow().time.value]).toEqual(["", "12:00"]);
       expect(within(screen.getByRole("list", { name: "Custom Reminders" })).getByText("Vitamins & <fish oil>")).toBeTruthy();
     });
 
     it("edits time and switch in place, and deletes without confirmation", async () => {
       const other = { id: 12, text: "Walk", time: "18:00", enabled: false };
-      const { showToast } = await showSettings({ ...rootRecordDefaults.appSettings.reminders, custom: [stretch, other] });
+      await showSettings({ ...rootRecordDefaults.appSettings.reminders, custom: [stretch, other] });
       fireEvent.change(screen.getByLabelText("Time of Stretch & breathe"), { target: { value: "09:20" } });
       fireEvent.click(screen.getByRole("switch", { name: "Walk" }));
       expect(reminders().custom).toEqual([
@@ -103,7 +105,7 @@ describe("RemindersSettings", () => {
         { ...other, enabled: true },
       ]);
       fireEvent.click(screen.getByRole("button", { name: "Delete reminder Stretch & breathe" }));
-      expect(showToast).toHaveBeenCalledWith("Reminder deleted.", "success");
+      expect(lastToast()).toEqual({ message: "Reminder deleted.", type: "success" });
       expect(reminders().custom).toEqual([{ ...other, enabled: true }]);
     });
   });

@@ -1,19 +1,12 @@
 import { useState, type FormEvent, type ReactNode } from "react";
 import { Plus, Trash2 } from "lucide-react";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
-import { useRecord } from "../../core/store/rootRecords";
+import { isRefused, showOutcome } from "../../core/notifications/outcome";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import {
-  customReminders,
-  mealReminderNames,
-  newCustomReminder,
-  reminderLabel,
-  reminderMember,
-  withCustom,
-  withMember,
-} from "../../core/notifications/remindersUpdate";
+import { customReminders, mealReminderNames, reminderLabel, reminderMember } from "../../core/notifications/remindersUpdate";
 import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { addCustomReminder, changeCustomReminder, changeReminder, deleteCustomReminder } from "./remindersOperations";
 
 const NEW_REMINDER_TIME = "12:00";
 const WATER_INTERVALS = [2, 3, 4];
@@ -31,13 +24,10 @@ function Row({ label, children }: { label: string; children: ReactNode }) {
 }
 
 // The "Notifications" section of the settings hub. Every change is stored at once.
-export function RemindersSettings({ showToast }: SettingsSectionProps) {
-  const [settings, setSettings] = useRecord("appSettings");
+export function RemindersSettings() {
+  const settings = useRecordValue("appSettings");
   const [newText, setNewText] = useState("");
   const [newTime, setNewTime] = useState(NEW_REMINDER_TIME);
-
-  const setMember = (name: string, change: Parameters<typeof withMember>[2]) =>
-    setSettings((current) => withMember(current, name, change));
 
   const weighIn = reminderMember(settings, "weighIn");
   const water = reminderMember(settings, "water");
@@ -45,20 +35,12 @@ export function RemindersSettings({ showToast }: SettingsSectionProps) {
 
   const addCustom = (event: FormEvent) => {
     event.preventDefault();
-    const reminder = newCustomReminder(newText, newTime, Date.now());
-    if (!reminder) {
-      showToast("Reminder text cannot be empty.", "error");
-      return;
+    const outcome = addCustomReminder(newText, newTime, Date.now());
+    if (!isRefused(outcome)) {
+      setNewText("");
+      setNewTime(NEW_REMINDER_TIME);
     }
-    setSettings((current) => withCustom(current, (list) => [...list, reminder]));
-    setNewText("");
-    setNewTime(NEW_REMINDER_TIME);
-    showToast("Custom reminder added!", "success");
-  };
-
-  const deleteCustom = (id: number) => {
-    setSettings((current) => withCustom(current, (list) => list.filter((r) => r.id !== id)));
-    showToast("Reminder deleted.", "success");
+    showOutcome(outcome);
   };
 
   return (
@@ -77,10 +59,10 @@ export function RemindersSettings({ showToast }: SettingsSectionProps) {
                   type="time"
                   aria-label={`${label} time`}
                   value={member?.time ?? "00:00"}
-                  onChange={(e) => setMember(name, { time: e.target.value })}
+                  onChange={(e) => changeReminder(name, { time: e.target.value })}
                   className={timeField}
                 />
-                <Switch label={label} checked={Boolean(member?.enabled)} onChange={(on) => setMember(name, { enabled: on })} />
+                <Switch label={label} checked={Boolean(member?.enabled)} onChange={(on) => changeReminder(name, { enabled: on })} />
               </Row>
             );
           })}
@@ -89,20 +71,20 @@ export function RemindersSettings({ showToast }: SettingsSectionProps) {
               type="time"
               aria-label="Weigh-in Reminder time"
               value={weighIn?.time ?? "07:30"}
-              onChange={(e) => setMember("weighIn", { time: e.target.value })}
+              onChange={(e) => changeReminder("weighIn", { time: e.target.value })}
               className={timeField}
             />
             <Switch
               label="Weigh-in Reminder"
               checked={Boolean(weighIn?.enabled)}
-              onChange={(on) => setMember("weighIn", { enabled: on })}
+              onChange={(on) => changeReminder("weighIn", { enabled: on })}
             />
           </Row>
           <Row label="Water Reminder">
             <select
               aria-label="Water Reminder interval"
               value={String(water?.interval ?? 3)}
-              onChange={(e) => setMember("water", { interval: Number(e.target.value) })}
+              onChange={(e) => changeReminder("water", { interval: Number(e.target.value) })}
               className={timeField}
             >
               {WATER_INTERVALS.map((hours) => (
@@ -114,7 +96,7 @@ export function RemindersSettings({ showToast }: SettingsSectionProps) {
             <Switch
               label="Water Reminder"
               checked={Boolean(water?.enabled)}
-              onChange={(on) => setMember("water", { enabled: on })}
+              onChange={(on) => changeReminder("water", { enabled: on })}
             />
           </Row>
           <div className="pt-4">
@@ -129,29 +111,19 @@ export function RemindersSettings({ showToast }: SettingsSectionProps) {
                         type="time"
                         aria-label={`Time of ${text}`}
                         value={reminder.time ?? ""}
-                        onChange={(e) =>
-                          setSettings((current) =>
-                            withCustom(current, (list) =>
-                              list.map((r) => (r.id === reminder.id ? { ...r, time: e.target.value } : r)),
-                            ),
-                          )
-                        }
+                        onChange={(e) => changeCustomReminder(reminder.id, { time: e.target.value })}
                         className={timeField}
                       />
                       <span className="min-w-0 flex-1 break-words text-sm text-gray-200">{text}</span>
                       <Switch
                         label={text}
                         checked={Boolean(reminder.enabled)}
-                        onChange={(on) =>
-                          setSettings((current) =>
-                            withCustom(current, (list) => list.map((r) => (r.id === reminder.id ? { ...r, enabled: on } : r))),
-                          )
-                        }
+                        onChange={(on) => changeCustomReminder(reminder.id, { enabled: on })}
                       />
                       <button
                         type="button"
                         aria-label={`Delete reminder ${text}`}
-                        onClick={() => deleteCustom(reminder.id)}
+                        onClick={() => showOutcome(deleteCustomReminder(reminder.id))}
                         className="rounded-lg p-2 text-gray-400 transition-colors hover:bg-red-500/10 hover:text-red-400"
                       >
                         <Trash2 className="h-4 w-4" />

@@ -1,8 +1,9 @@
 import { useEffect, useReducer, useRef, useState, type FormEvent } from "react";
 import { Lock } from "lucide-react";
+import { recordFailedUnlock, recordSuccessfulUnlock } from "../../core/lock/lockOperations";
 import * as lockout from "../../core/lock/lockout";
-import { showToast } from "../../core/notifications/messages";
-import { rootRecord, useRecord } from "../../core/store/rootRecords";
+import { showOutcome } from "../../core/notifications/outcome";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { LogoMark } from "../../core/ui/LogoMark";
 import { HiddenUserName } from "./HiddenUserName";
 import { usePasswordCheck } from "./usePasswordCheck";
@@ -30,9 +31,8 @@ function useLockoutTicks(until: number | null): void {
 }
 
 export function LockScreen({ onUnlock }: LockScreenProps) {
-  const [passwordLock] = useRecord("passwordLock");
-  const [lockoutRecord, setLockout] = useRecord("passwordLockout");
-  const until = lockout.lockoutEnd(lockoutRecord);
+  const passwordLock = useRecordValue("passwordLock");
+  const until = lockout.lockoutEnd(useRecordValue("passwordLockout"));
   useLockoutTicks(until);
   const now = Date.now();
   const isLockedOut = until !== null && until > now;
@@ -54,16 +54,12 @@ export function LockScreen({ onUnlock }: LockScreenProps) {
           </>
         ) : (
           <UnlockForm
-            storedHash={passwordLock?.hash ?? null}
+            storedHash={passwordLock.hash}
             onCorrect={() => {
-              setLockout(lockout.onUnlock());
+              recordSuccessfulUnlock();
               onUnlock();
             }}
-            onWrong={() => {
-              const outcome = lockout.onFail(rootRecord("passwordLockout").get(), Date.now());
-              setLockout(outcome.lockout);
-              showToast(outcome.message, "error");
-            }}
+            onWrong={() => showOutcome(recordFailedUnlock(Date.now()))}
           />
         )}
       </div>

@@ -2,7 +2,6 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { passwordDigest } from "../../core/lock/passwordDigest";
-import { showToast } from "../../core/notifications/messages";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
 import type { ParentalControls } from "../../core/store/recordTypes";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
@@ -19,7 +18,7 @@ beforeAll(async () => {
 async function openSection(controls: Partial<ParentalControls>) {
   await installMemoryStore({ parentalControls: stored({ enabled: false, passwordHash: null, restrictedApps: [], ...controls }) });
   bindRootRecords();
-  return render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />, { wrapper: AppCatalogueWrapper });
+  return render(<ParentalControlsSection />, { wrapper: AppCatalogueWrapper });
 }
 
 const controls = () => rootRecord("parentalControls").get();
@@ -131,7 +130,7 @@ describe("ParentalControlsSection", () => {
     unmount();
     act(() => vi.advanceTimersByTime(120_000));
     expect(lastToast()?.message).not.toBe("Parental settings have been re-locked.");
-    render(<ParentalControlsSection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />, { wrapper: AppCatalogueWrapper });
+    render(<ParentalControlsSection />, { wrapper: AppCatalogueWrapper });
     expect(screen.getByText("Settings Locked")).toBeTruthy();
   });
 });

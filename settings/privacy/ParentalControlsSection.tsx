@@ -1,19 +1,20 @@
 import { useEffect, useRef, useState } from "react";
 import { Lock } from "lucide-react";
+import { setParentalControlsEnabled, toggleRestrictedApp } from "../../core/lock/lockOperations";
 import { hasDigest } from "../../core/lock/passwordDigest";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
+import { showToast } from "../../core/notifications/messages";
+import { isRefused, showOutcome } from "../../core/notifications/outcome";
 import { useCatalogue } from "../../core/shell/catalogueContext";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import { toggled } from "../../core/util/toggled";
 import { ParentalUnlockDialog } from "./ParentalUnlockDialog";
 import { SetParentalPasswordDialog } from "./SetParentalPasswordDialog";
 
 const SECTION_UNLOCK_MS = 120_000;
 
 // Editing needs the parental password again after two minutes, and whenever the section is reopened.
-function useSectionUnlock(showToast: SettingsSectionProps["showToast"]): [boolean, () => void] {
+function useSectionUnlock(): [boolean, () => void] {
   const [isUnlocked, setUnlocked] = useState(false);
   const relock = useRef<ReturnType<typeof setTimeout> | null>(null);
   useEffect(() => () => {
@@ -32,28 +33,25 @@ function useSectionUnlock(showToast: SettingsSectionProps["showToast"]): [boolea
   return [isUnlocked, unlock];
 }
 
-export function ParentalControlsSection({ showToast }: SettingsSectionProps) {
+export function ParentalControlsSection() {
   const { navigationItems } = useCatalogue();
-  const [controls, setControls] = useRecord("parentalControls");
-  const [isUnlocked, unlock] = useSectionUnlock(showToast);
+  const controls = useRecordValue("parentalControls");
+  const [isUnlocked, unlock] = useSectionUnlock();
   const [isUnlockWindowOpen, setUnlockWindowOpen] = useState(false);
   const [isPasswordWindowOpen, setPasswordWindowOpen] = useState(false);
 
-  const isEnabled = controls?.enabled === true;
-  const isPasswordSet = hasDigest(controls?.passwordHash);
-  const restricted = Array.isArray(controls?.restrictedApps) ? controls.restrictedApps : [];
+  const isEnabled = controls.enabled;
+  const isPasswordSet = hasDigest(controls.passwordHash);
+  const restricted = controls.restrictedApps;
   const isGuarded = isEnabled && !isUnlocked;
   // While guarded every control asks for the parental password instead of acting.
   const guarded = (action: () => void) => () => (isGuarded ? setUnlockWindowOpen(true) : action());
 
   const flipEnabled = guarded(() => {
-    if (!isEnabled && !isPasswordSet) {
-      showToast("Please set a password before enabling Parental Controls.", "error");
-      setPasswordWindowOpen(true);
-      return;
-    }
-    setControls((previous) => ({ ...previous, enabled: !isEnabled }));
-    showToast(`Parental Controls ${isEnabled ? "disabled" : "enabled"}.`, "success");
+    const outcome = setParentalControlsEnabled(!isEnabled);
+    showOutcome(outcome);
+    // Refused for want of a password: the window to set one opens right away.
+    if (isRefused(outcome)) setPasswordWindowOpen(true);
   });
 
   return (
@@ -95,12 +93,7 @@ export function ParentalControlsSection({ showToast }: SettingsSectionProps) {
                   <button
                     type="button"
                     aria-pressed={isRestricted}
-                    onClick={guarded(() =>
-                      setControls((previous) => ({
-                        ...previous,
-                        restrictedApps: toggled(Array.isArray(previous?.restrictedApps) ? previous.restrictedApps : [], item.key),
-                      })),
-                    )}
+                    onClick={guarded(() => toggleRestrictedApp(item.key))}
                     className={`relative flex h-full w-full flex-col items-center gap-2 rounded-xl border p-3 text-xs transition-colors ${
                       isRestricted
                         ? "border-red-500 bg-red-500/10 text-red-300"

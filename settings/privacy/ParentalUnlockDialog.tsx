@@ -1,6 +1,6 @@
 import { useRef, useState, type FormEvent } from "react";
 import { showToast } from "../../core/notifications/messages";
-import { rootRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Modal } from "../../core/ui/Modal";
 import { CancelSubmitButtons } from "./CancelSubmitButtons";
 import { HiddenUserName } from "./HiddenUserName";
@@ -24,6 +24,7 @@ export function ParentalUnlockDialog({ isOpen, onClose, onUnlocked }: ParentalUn
 }
 
 function ParentalUnlockForm({ onClose, onUnlocked }: Omit<ParentalUnlockDialogProps, "isOpen">) {
+  const storedHash = useRecordValue("parentalControls").passwordHash;
   const [password, setPassword] = useState("");
   const [isBusy, check] = usePasswordCheck();
   const [isShaking, shake] = useShake();
@@ -32,7 +33,7 @@ function ParentalUnlockForm({ onClose, onUnlocked }: Omit<ParentalUnlockDialogPr
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (isBusy || password === "") return;
-    const matches = await check(password, rootRecord("parentalControls").get()?.passwordHash);
+    const matches = await check(password, storedHash);
     if (matches === null) return;
     setPassword("");
     if (matches) {

@@ -2,6 +2,7 @@ import { useState, type FormEvent } from "react";
 import { passwordChangeProblem } from "../../core/lock/passwordChange";
 import { hasDigest, passwordDigest } from "../../core/lock/passwordDigest";
 import { showToast } from "../../core/notifications/messages";
+import { showOutcome, type Outcome } from "../../core/notifications/outcome";
 import { Modal } from "../../core/ui/Modal";
 import { useMounted } from "../../core/ui/useMounted";
 import { CancelSubmitButtons } from "./CancelSubmitButtons";
@@ -11,9 +12,9 @@ import { HiddenUserName } from "./HiddenUserName";
 export interface PasswordTarget {
   title: string;
   userName: string;
-  successMessage: string;
-  storedHash: string | null | undefined;
-  storeHash: (digest: string) => void;
+  storedHash: string | null;
+  // The operation that stores the new digest and says so.
+  storeDigest: (digest: string) => Outcome;
 }
 
 export interface PasswordChangeDialogProps {
@@ -77,8 +78,7 @@ function PasswordChangeForm({ target, onClose }: { target: PasswordTarget; onClo
       const digest = await passwordDigest(next);
       // Cancelled while the digest was made: nothing is stored.
       if (!mounted.current) return;
-      target.storeHash(digest);
-      showToast(target.successMessage, "success");
+      showOutcome(target.storeDigest(digest));
       onClose();
     } catch (error) {
       console.error("Failed to save the password:", error);

@@ -1,7 +1,6 @@
 // @vitest-environment jsdom
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
-import { showToast } from "../../core/notifications/messages";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { PrivacySection } from "./PrivacySection";
@@ -10,7 +9,7 @@ import { endTest, lastToast } from "./testSupport";
 async function openSection(records: Record<string, unknown> = {}) {
   await installMemoryStore(Object.fromEntries(Object.entries(records).map(([key, value]) => [key, stored(value)])));
   bindRootRecords();
-  render(<PrivacySection showToast={showToast} onAccountDelete={() => {}} isRestricted={false} />);
+  render(<PrivacySection />);
 }
 
 const toggle = (name: string) => screen.getByRole("switch", { name }) as HTMLButtonElement;

@@ -1,9 +1,11 @@
 import { useState, type ReactNode } from "react";
+import { setPasswordLockEnabled } from "../../core/lock/lockOperations";
 import { hasDigest } from "../../core/lock/passwordDigest";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
-import { useRecord } from "../../core/store/rootRecords";
+import { showOutcome } from "../../core/notifications/outcome";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
+import { setLocationEnabled } from "../preferencesOperations";
 import { SetPasswordDialog } from "./SetPasswordDialog";
 
 function SettingRow({ title, note, children }: { title: string; note: string; children: ReactNode }) {
@@ -18,12 +20,12 @@ function SettingRow({ title, note, children }: { title: string; note: string; ch
   );
 }
 
-export function PrivacySection({ showToast }: SettingsSectionProps) {
-  const [preferences, setPreferences] = useRecord("appPreferences");
-  const [passwordLock, setPasswordLock] = useRecord("passwordLock");
+export function PrivacySection() {
+  const preferences = useRecordValue("appPreferences");
+  const passwordLock = useRecordValue("passwordLock");
   const [isPasswordWindowOpen, setPasswordWindowOpen] = useState(false);
-  const isLocationEnabled = preferences?.isLocationEnabled !== false;
-  const isPasswordSet = hasDigest(passwordLock?.hash);
+  const isLocationEnabled = preferences.isLocationEnabled !== false;
+  const isPasswordSet = hasDigest(passwordLock.hash);
 
   return (
     <section className="space-y-4">
@@ -36,10 +38,7 @@ export function PrivacySection({ showToast }: SettingsSectionProps) {
           <Switch
             label="Enable Location Services"
             checked={isLocationEnabled}
-            onChange={(isOn) => {
-              setPreferences((previous) => ({ ...previous, isLocationEnabled: isOn }));
-              showToast("Privacy settings saved!", "success");
-            }}
+            onChange={(isOn) => showOutcome(setLocationEnabled(isOn))}
           />
         </SettingRow>
       </Card>
@@ -47,13 +46,10 @@ export function PrivacySection({ showToast }: SettingsSectionProps) {
         <SettingRow title="Password Lock" note="Lock the application with a password on startup.">
           <Switch
             label="Password Lock"
-            checked={passwordLock?.enabled === true}
+            checked={passwordLock.enabled}
             // The lock may only be switched on once there is a password to unlock it with.
             disabled={!isPasswordSet}
-            onChange={(enabled) => {
-              setPasswordLock((previous) => ({ ...previous, enabled }));
-              showToast(`Password lock ${enabled ? "enabled" : "disabled"}.`, "success");
-            }}
+            onChange={(enabled) => showOutcome(setPasswordLockEnabled(enabled))}
           />
         </SettingRow>
         <button

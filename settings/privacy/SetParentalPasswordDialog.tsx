@@ -1,8 +1,9 @@
-import { useRecord } from "../../core/store/rootRecords";
+import { storeParentalPasswordDigest } from "../../core/lock/lockOperations";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { PasswordChangeDialog, type PasswordChangeDialogProps } from "./PasswordChangeDialog";
 
 export function SetParentalPasswordDialog({ isOpen, onClose }: PasswordChangeDialogProps) {
-  const [controls, setControls] = useRecord("parentalControls");
+  const storedHash = useRecordValue("parentalControls").passwordHash;
   return (
     <PasswordChangeDialog
       isOpen={isOpen}
@@ -10,9 +11,8 @@ export function SetParentalPasswordDialog({ isOpen, onClose }: PasswordChangeDia
       target={{
         title: "Set Parental Control Password",
         userName: "fenruda_parental_user",
-        successMessage: "Parental password updated successfully!",
-        storedHash: controls?.passwordHash,
-        storeHash: (passwordHash) => setControls((previous) => ({ ...previous, passwordHash })),
+        storedHash,
+        storeDigest: storeParentalPasswordDigest,
       }}
     />
   );

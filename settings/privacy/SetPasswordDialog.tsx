@@ -1,9 +1,10 @@
-import { useRecord } from "../../core/store/rootRecords";
+import { storeAppPasswordDigest } from "../../core/lock/lockOperations";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { PasswordChangeDialog, type PasswordChangeDialogProps } from "./PasswordChangeDialog";
 
 // Sets or changes the application password; switching the lock on is the privacy section's job.
 export function SetPasswordDialog({ isOpen, onClose }: PasswordChangeDialogProps) {
-  const [passwordLock, setPasswordLock] = useRecord("passwordLock");
+  const storedHash = useRecordValue("passwordLock").hash;
   return (
     <PasswordChangeDialog
       isOpen={isOpen}
@@ -11,9 +12,8 @@ export function SetPasswordDialog({ isOpen, onClose }: PasswordChangeDialogProps
       target={{
         title: "Set Application Password",
         userName: "ytepccn_nzjt",
-        successMessage: "Password updated successfully!",
-        storedHash: passwordLock?.hash,
-        storeHash: (hash) => setPasswordLock((lock) => ({ ...lock, hash })),
+        storedHash,
+        storeDigest: storeAppPasswordDigest,
       }}
     />
   );

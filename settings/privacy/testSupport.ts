@@ -1,6 +1,8 @@
 import { act, cleanup } from "@testing-library/react";
 import { vi } from "vitest";
-import { dismissToast, toastStore } from "../../core/notifications/messages";
+import { dismissToast } from "../../core/notifications/messages";
+
+export { lastToast } from "../../core/settingsHub/testSupport";
 
 // Password checks run real PBKDF2 off the timer queue, so tests on fake clocks wait for
 // their outcome with vi.waitFor (which advances the fake clock while polling), giving up
@@ -9,12 +11,6 @@ export async function settle(check: () => void): Promise<void> {
   await act(async () => {
     await vi.waitFor(check, { timeout: 3_000, interval: 20 });
   });
-}
-
-// The toast on screen, as message and type; null when none is shown.
-export function lastToast(): { message: string; type: string } | null {
-  const { show, message, type } = toastStore.get();
-  return show ? { message, type } : null;
 }
 
 export function endTest(): void {

@@ -7,14 +7,14 @@ import { useMounted } from "../../core/ui/useMounted";
 // Resolves to whether it matched, or null when there is nothing to act on: the form went
 // away meanwhile, or the check itself failed (the machine's fault, not a wrong guess,
 // so it must not be counted).
-export function usePasswordCheck(): [isBusy: boolean, check: (password: string, storedHash: unknown) => Promise<boolean | null>] {
+export function usePasswordCheck(): [isBusy: boolean, check: (password: string, storedHash: string | null) => Promise<boolean | null>] {
   const [isBusy, setBusy] = useState(false);
   const mounted = useMounted();
 
-  const check = async (password: string, storedHash: unknown): Promise<boolean | null> => {
+  const check = async (password: string, storedHash: string | null): Promise<boolean | null> => {
     setBusy(true);
     try {
-      const matches = await verifyPassword(password, storedHash as string | null | undefined);
+      const matches = await verifyPassword(password, storedHash);
       return mounted.current ? matches : null;
     } catch (error) {
       console.error("Failed to check the password:", error);

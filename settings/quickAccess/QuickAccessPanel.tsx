@@ -2,7 +2,7 @@ import { useLayoutEffect, useRef } from "react";
 import { ChevronDown, Plus } from "lucide-react";
 import type { NavigationItem } from "../../core/navigation/navigationItems";
 import { useCatalogue } from "../../core/shell/catalogueContext";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { itemsForKeys, quickAccessAppsOf } from "./quickAccessLists";
 
 export interface QuickAccessPanelProps {
@@ -33,7 +33,7 @@ function useGrowIn() {
 
 export function QuickAccessPanel({ view, onChoose, onClose, onAddApp, onActivity }: QuickAccessPanelProps) {
   const { navigationItems } = useCatalogue();
-  const [preferences] = useRecord("appPreferences");
+  const preferences = useRecordValue("appPreferences");
   const apps = quickAccessAppsOf(preferences);
   const items = itemsForKeys(navigationItems, apps);
   const ref = useGrowIn();

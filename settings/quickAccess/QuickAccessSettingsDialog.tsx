@@ -1,8 +1,9 @@
 import { Check } from "lucide-react";
 import { useCatalogue } from "../../core/shell/catalogueContext";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Modal } from "../../core/ui/Modal";
-import { quickAccessAppsOf, toggleKey } from "./quickAccessLists";
+import { toggleQuickAccessApp } from "../preferencesOperations";
+import { quickAccessAppsOf } from "./quickAccessLists";
 
 export interface QuickAccessSettingsDialogProps {
   isOpen: boolean;
@@ -12,11 +13,7 @@ export interface QuickAccessSettingsDialogProps {
 // Chooses the quick-access panel's apps; every click is stored at once.
 export function QuickAccessSettingsDialog({ isOpen, onClose }: QuickAccessSettingsDialogProps) {
   const { navigationItems } = useCatalogue();
-  const [preferences, setPreferences] = useRecord("appPreferences");
-  const chosen = quickAccessAppsOf(preferences);
-
-  const toggle = (key: string) =>
-    setPreferences((previous) => ({ ...previous, quickAccessApps: toggleKey(quickAccessAppsOf(previous), key).list }));
+  const chosen = quickAccessAppsOf(useRecordValue("appPreferences"));
 
   return (
     <Modal isOpen={isOpen} onClose={onClose} title="Customize Quick Access" size="lg">
@@ -30,7 +27,7 @@ export function QuickAccessSettingsDialog({ isOpen, onClose }: QuickAccessSettin
               <button
                 type="button"
                 aria-pressed={isChosen}
-                onClick={() => toggle(item.key)}
+                onClick={() => toggleQuickAccessApp(item.key)}
                 className={`relative flex w-full items-center gap-3 rounded-xl border-2 bg-gray-800/60 p-3 text-left text-sm transition-colors ${
                   isChosen ? "border-teal-500 text-white" : "border-transparent text-gray-300 hover:border-gray-600"
                 }`}

@@ -3,7 +3,7 @@ import { ChevronRight, LayoutGrid } from "lucide-react";
 import type { NavigationItem } from "../../core/navigation/navigationItems";
 import { useCatalogue } from "../../core/shell/catalogueContext";
 import type { TaskbarProps } from "../../core/shell/shellParts";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { useWindowWidth, WIDE_WINDOW_PX } from "../useWindowWidth";
 import { itemsForKeys, taskbarActionsOf, taskbarVisibleCount } from "./quickAccessLists";
 import { QuickAccessPanel } from "./QuickAccessPanel";
@@ -13,7 +13,7 @@ const STRIP_BUTTON_PX = 56;
 
 export function Taskbar({ view, setView, onOpenTimer, onOpenQuickAccessSettings }: TaskbarProps) {
   const { navigationItems } = useCatalogue();
-  const [preferences] = useRecord("appPreferences");
+  const preferences = useRecordValue("appPreferences");
   const width = useWindowWidth();
   const [isExpanded, setExpanded] = useState(false);
   const [isPanelOpen, setPanelOpen] = useState(false);
@@ -37,7 +37,7 @@ export function Taskbar({ view, setView, onOpenTimer, onOpenQuickAccessSettings 
   }, [isExpanded, isPanelOpen, wake]);
   useEffect(() => () => clearTimeout(idleTimer.current), []);
 
-  const visibleCount = taskbarVisibleCount(width, preferences?.taskbarActions);
+  const visibleCount = taskbarVisibleCount(width, preferences.taskbarActions);
   const actions = itemsForKeys(navigationItems, taskbarActionsOf(preferences)).slice(0, visibleCount);
   const isSunk = isIdle && width >= WIDE_WINDOW_PX;
 
