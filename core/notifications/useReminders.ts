@@ -1,13 +1,13 @@
 import { useEffect, useRef } from "react";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { notifyDesktop } from "./notifyDesktop";
 import { dueTimedReminders, isWaterReminderDue, TIMED_CHECK_MS, WATER_CHECK_MS, WATER_REMINDER } from "./reminderSchedule";
 
 // Runs the reminder checks while the shell is ready. Any change of the settings or the
 // food log starts both timers afresh; a minute passed over meanwhile is not caught up.
 export function useReminders(isReady: boolean): void {
-  const [appSettings] = useRecord("appSettings");
-  const [logData] = useRecord("logData");
+  const appSettings = useRecordValue("appSettings");
+  const logData = useRecordValue("logData");
   // In memory only: a restart forgets when water was last suggested.
   const lastWaterReminderAt = useRef<number | null>(null);
 

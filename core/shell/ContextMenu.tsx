@@ -1,6 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { useEscapeKey } from "../ui/useEscapeKey";
 import { useCatalogue } from "./catalogueContext";
 import { contextMenuEntries } from "./contextMenuEntries";
@@ -29,7 +29,7 @@ interface PanelProps {
 
 function ContextMenuPanel({ x, y, onNavigate, onClose }: PanelProps) {
   const { navigationItems } = useCatalogue();
-  const [preferences] = useRecord("appPreferences");
+  const preferences = useRecordValue("appPreferences");
   const entries = contextMenuEntries(navigationItems, preferences?.contextMenuActions);
   const menuRef = useRef<HTMLDivElement>(null);
   const [position, setPosition] = useState<{ left: number; top: number } | null>(null);

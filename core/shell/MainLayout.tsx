@@ -1,5 +1,5 @@
 import { DateNavigator } from "../dayLog/DateNavigator";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { resolveView } from "./appCatalogue";
 import { backgroundStyle } from "./backgroundStyle";
 import { useCatalogue } from "./catalogueContext";
@@ -23,7 +23,7 @@ export interface MainLayoutProps {
 }
 
 export function MainLayout({ state, actions, parts }: MainLayoutProps) {
-  const [preferences] = useRecord("appPreferences");
+  const preferences = useRecordValue("appPreferences");
   useContextMenuTrigger(actions.openContextMenu);
 
   // An unknown key is treated exactly like the fallback view: same view, title, background and highlight.

@@ -1,6 +1,6 @@
 import { Bell } from "lucide-react";
 import { badgeText, unreadCount } from "../notifications/notificationList";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 
 export interface NotificationBellProps {
   isOpen: boolean;
@@ -8,7 +8,7 @@ export interface NotificationBellProps {
 }
 
 export function NotificationBell({ isOpen, onToggle }: NotificationBellProps) {
-  const [notifications] = useRecord("notifications");
+  const notifications = useRecordValue("notifications");
   const unread = Array.isArray(notifications) ? unreadCount(notifications) : 0;
   const badge = badgeText(unread);
   return (

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
 import { useReminders } from "../notifications/useReminders";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
 import { resolveView } from "./appCatalogue";
 import { backgroundStyle } from "./backgroundStyle";
@@ -26,7 +26,7 @@ export interface ShellProps {
 export function Shell({ parts, onStarted }: ShellProps) {
   const catalogue = useCatalogue();
   const [state, actions] = useShellState();
-  const [preferences] = useRecord("appPreferences");
+  const preferences = useRecordValue("appPreferences");
   useStartSequence(actions.markReady);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);

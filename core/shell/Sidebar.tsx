@@ -1,6 +1,6 @@
 import { useRef } from "react";
 import { ChevronDown, ChevronUp } from "lucide-react";
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { LogoMark } from "../ui/LogoMark";
 import type { SidebarEntry } from "./appCatalogue";
 import { useCatalogue } from "./catalogueContext";
@@ -52,7 +52,7 @@ function useShownEntries(entries: readonly SidebarEntry[]): SidebarEntry[] {
 
 export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: SidebarProps) {
   const { sidebarList, sidebarFooter } = useCatalogue();
-  const [profile] = useRecord("profile");
+  const profile = useRecordValue("profile");
   const entries = useShownEntries(sidebarList);
   const listRef = useRef<HTMLUListElement>(null);
   const hints = useScrollHints(listRef, [view, entries.length]);

@@ -1,4 +1,4 @@
-import { useRecord } from "../store/rootRecords";
+import { useRecordValue } from "../store/rootRecords";
 import { resolveView } from "./appCatalogue";
 import { useCatalogue } from "./catalogueContext";
 import type { ShellParts } from "./shellParts";
@@ -15,7 +15,7 @@ export interface ViewSwitchProps {
 // The view of the catalogue, unless parental controls hold it back.
 export function ViewSwitch({ viewProps, temporaryUnlocks, onRequestUnlock, RestrictedNotice }: ViewSwitchProps) {
   const catalogue = useCatalogue();
-  const [parentalControls] = useRecord("parentalControls");
+  const parentalControls = useRecordValue("parentalControls");
   const { viewKey } = viewProps;
   const view = resolveView(catalogue, viewKey);
   if (isViewRestricted(parentalControls, viewKey, temporaryUnlocks, Date.now())) {
