@@ -2,6 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../core/dayLog/testRecords";
+import { watchToasts, type ToastWatch } from "../core/dayLog/testToasts";
 import { setPlatformForTests } from "../core/platform";
 import { rootRecord } from "../core/store/rootRecords";
 import { DashboardView } from "./DashboardView";
@@ -16,7 +17,7 @@ vi.mock("../ai/keys/apiKeyStore", () => ({
 
 const TODAY = "2024-05-02";
 const noop = () => {};
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+let toasts: ToastWatch;
 let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
 
 type PositionReply = { latitude: number; longitude: number } | { code: number; message: string } | "pending";
@@ -47,10 +48,9 @@ const flush = () =>
 
 async function open(records: Record<string, unknown> = {}, day = TODAY) {
   fake = await bindRecordsWith({ profile: { name: "Ada" }, goals: { calories: 2000, protein: 150, carbs: 200, fat: 60, water: 8 }, ...records });
-  showToast = vi.fn<(message: string, type?: string) => void>();
   installGeolocation();
   render(
-    <DashboardView viewKey="dashboard" currentDate={day} setView={noop} setCurrentDate={noop} showToast={showToast} workoutDuration={30} setWorkoutDuration={noop} />,
+    <DashboardView viewKey="dashboard" currentDate={day} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />,
   );
   await flush();
 }
@@ -63,9 +63,11 @@ beforeEach(() => {
   vi.useFakeTimers({ toFake: ["Date"] });
   vi.setSystemTime(new Date(2024, 4, 2, 10, 0));
   positionReply = "pending";
+  toasts = watchToasts();
 });
 afterEach(() => {
   cleanup();
+  toasts.stop();
   vi.useRealTimers();
   vi.restoreAllMocks();
   setPlatformForTests(null);
@@ -93,6 +95,23 @@ describe("the day's figures", () => {
     expect([figure("Consumed"), figure("Goal"), figure("Burned")]).toEqual(["2100", "1850", "120"]);
     expect(screen.getByText("You've consumed 2100 of your 14000 kcal goal this week.")).toBeTruthy();
     expect(within(card("Logging Streak")).getByText("day")).toBeTruthy();
+  });
+
+  it("shows dashes, not a made-up goal, when the calorie goal is not a number", async () => {
+    await open({ goals: { calories: "lots", protein: 150, carbs: 200, fat: 60 }, logData: { [TODAY]: { meals: [meal(500)] } } });
+    expect(screen.getByLabelText("Kcal left").textContent).toBe("—");
+    expect([figure("Consumed"), figure("Goal"), figure("Burned")]).toEqual(["500", "—", "0"]);
+    expect(screen.getByText("You've consumed 500 of your — kcal goal this week.")).toBeTruthy();
+    expect(screen.queryByText(/NaN/)).toBeNull();
+  });
+
+  it("refuses a night without a wake-up time and keeps the form open", async () => {
+    await open();
+    fireEvent.change(screen.getByLabelText("Wake-up"), { target: { value: "" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save Sleep" }));
+    expect(toasts.shown).toEqual([["Please select both a bedtime and wake-up time.", "error"]]);
+    expect(rootRecord("sleepLog").get()).toEqual({});
+    expect(screen.getByRole("button", { name: "Save Sleep" })).toBeTruthy();
   });
 
   it("lists the meals and opens one in the detail dialog", async () => {
@@ -133,7 +152,7 @@ describe("the weather card", () => {
     expect(within(weather).getByRole("heading").textContent).toBe(place);
     expect(within(weather).queryByRole("button", { name: "Allow Location" }) !== null).toBe(offersRetry);
     expect(positionRequests).toBe(prefs || reply === null ? 0 : 1);
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts.shown).toEqual([]);
   });
 
   it("asks again on Allow Location and then shows the weather, place and tip", async () => {
@@ -170,7 +189,7 @@ describe("the weather card", () => {
     expect(within(card("Weather")).getByText("Could not fetch weather data.")).toBeTruthy();
     expect(within(card("Weather")).getByRole("heading").textContent).toBe("your location");
     expect(within(card("Weather")).queryByRole("button", { name: "Allow Location" })).toBeNull();
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts.shown).toEqual([]);
   });
 });
 
@@ -185,7 +204,7 @@ describe("writing through the cards", () => {
     await open();
     fireEvent.click(screen.getByRole("button", { name: "Save Sleep" }));
     expect(rootRecord("sleepLog").get()[TODAY]).toEqual({ bedtime: "23:00", wakeup: "07:00", duration: 8 });
-    expect(showToast).toHaveBeenCalledWith("Saved 8.0 hours of sleep!", "success");
+    expect(toasts.shown).toEqual([["Saved 8.0 hours of sleep!", "success"]]);
     expect(card("Sleep Log").textContent).toContain("8.0 hours23:00 - 07:00");
     fireEvent.click(screen.getByRole("button", { name: "Update" }));
     expect(screen.getByRole("button", { name: "Cancel" })).toBeTruthy();
@@ -199,7 +218,7 @@ describe("writing through the cards", () => {
     expect(rootRecord("journal").get()[TODAY]).toEqual({ note: "Tea &amp; toast", mood: "tired" });
     fireEvent.click(screen.getByRole("button", { name: "tired" }));
     expect(rootRecord("journal").get()[TODAY]).toEqual({ note: "Tea &amp; toast", mood: null });
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       ["Note saved!", "success"],
       ["Note saved!", "success"],
     ]);
@@ -220,7 +239,7 @@ describe("the AI tip", () => {
   const at = (hours: number, minutes = 0) => vi.setSystemTime(new Date(2024, 4, 2, hours, minutes));
   const reopen = async () => {
     cleanup();
-    render(<DashboardView viewKey="dashboard" currentDate={TODAY} setView={noop} setCurrentDate={noop} showToast={showToast} workoutDuration={30} setWorkoutDuration={noop} />);
+    render(<DashboardView viewKey="dashboard" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />);
     await flush();
   };
 
@@ -280,14 +299,14 @@ describe("the AI tip", () => {
     await open(AI_ON);
     fail(replies.shift()!);
     await flush();
-    expect(showToast.mock.calls).toEqual([[toast, "error"]]);
+    expect(toasts.shown).toEqual([[toast, "error"]]);
     expect(logged).toHaveBeenCalledWith("AI Tip Generation Error:", expect.anything());
     expect(tips()).toEqual({ [TODAY]: { noon: "FETCH_FAILED" } });
     expect(tipText()).toBe(LUNCH_TIP);
     await reopen();
     expect(ai.requestPlain).toHaveBeenCalledTimes(1);
     expect(tipText()).toBe(LUNCH_TIP);
-    expect(showToast).toHaveBeenCalledTimes(1);
+    expect(toasts.shown).toHaveLength(1);
   });
 
   it("stores the rule tip itself when the reply has no text", async () => {
@@ -296,7 +315,7 @@ describe("the AI tip", () => {
     await answer({ kind: "empty" });
     expect(tips()).toEqual({ [TODAY]: { noon: LUNCH_TIP } });
     expect(tipText()).toBe(LUNCH_TIP);
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts.shown).toEqual([]);
   });
 
   it("sends nothing for another day, nor with AI tips off", async () => {
@@ -316,7 +335,7 @@ describe("the AI tip", () => {
     expect(tipText()).toBe("AI Tips enabled, but provider/API key is not configured in settings.");
     expect(tips()).toEqual({ [TODAY]: { morning: "FETCH_FAILED" } });
     expect(ai.requestPlain).not.toHaveBeenCalled();
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts.shown).toEqual([]);
   });
 
   it("stores a reply that arrives after the dashboard was left, and reopening meanwhile does not ask twice", async () => {

@@ -1,22 +1,22 @@
 import { useState } from "react";
 import { Dumbbell, Flame, Lightbulb } from "lucide-react";
 import { useAiTip } from "../ai/tips/useAiTip";
-import { dayLogOf, type MealEntry } from "../core/dayLog/logData";
+import { dayLogOf } from "../core/dayLog/logData";
 import { setWater } from "../core/dayLog/mealOperations";
-import { onSaveJournal, onSaveSleep, type JournalEntry } from "../core/dayLog/wellbeingOperations";
+import { saveJournalEntry, saveSleep } from "../core/dayLog/wellbeingOperations";
+import { isRefused, showOutcome } from "../core/notifications/outcome";
+import type { MealEntry } from "../core/records/foodLog";
 import { todayKey } from "../core/store/dates";
-import { useRecord } from "../core/store/rootRecords";
+import { useRecordValue } from "../core/store/rootRecords";
 import type { ViewProps } from "../core/shell/viewProps";
 import { viewTitle } from "../core/shell/viewTitle";
 import { Card } from "../core/ui/Card";
-import { todaysPlanDay, type ActiveWorkoutPlan, type WorkoutPlan } from "../fitness/plans/presetWorkoutPlans";
+import { todaysPlanDay } from "../fitness/plans/presetWorkoutPlans";
 import { formatFigure } from "../nutrition/metrics/bodyMetrics";
-import { readNumber } from "../core/numbers/readNumber";
 import { MealDetailDialog } from "../nutrition/foodLog/MealDetailDialog";
 import { WaterIntakeCard } from "../nutrition/foodLog/WaterIntakeCard";
-import type { WorkoutEntry } from "../core/entries/workoutEntry";
 import { mealTotals } from "../core/meals/mealTotals";
-import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, tipPreview, weeklyProgress, type SleepEntry } from "./dashboardFigures";
+import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, tipPreview, weeklyProgress } from "./dashboardFigures";
 import { JournalCard } from "./JournalCard";
 import { ProgressRing } from "./ProgressRing";
 import { RingGauge } from "./RingGauge";
@@ -26,37 +26,38 @@ import { contextualTip } from "./weather";
 import { WeatherCard } from "./WeatherCard";
 import { unescapeHtml } from "../core/notifications/unescapeHtml";
 
-export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
-  const [logData] = useRecord("logData");
-  const [goals] = useRecord("goals");
-  const [profile] = useRecord("profile");
-  const [workoutLog] = useRecord("workoutLog");
-  const [sleepLog] = useRecord("sleepLog");
-  const [journal] = useRecord("journal");
-  const [activeWorkoutPlan] = useRecord("activeWorkoutPlan");
-  const [customWorkoutPlans] = useRecord("customWorkoutPlans");
-  const [aiSettings] = useRecord("aiSettings");
-  const [preferences] = useRecord("appPreferences");
+// A goal as stored, or a dash when it is not set.
+const shownGoal = (goal: number | undefined) => (goal === undefined ? "—" : String(goal));
+
+export function DashboardView({ viewKey, currentDate }: ViewProps) {
+  const logData = useRecordValue("logData");
+  const goals = useRecordValue("goals");
+  const profile = useRecordValue("profile");
+  const workoutLog = useRecordValue("workoutLog");
+  const sleepLog = useRecordValue("sleepLog");
+  const journal = useRecordValue("journal");
+  const activeWorkoutPlan = useRecordValue("activeWorkoutPlan");
+  const customWorkoutPlans = useRecordValue("customWorkoutPlans");
+  const aiSettings = useRecordValue("aiSettings");
+  const preferences = useRecordValue("appPreferences");
   const [shownMeal, setShownMeal] = useState<MealEntry | null>(null);
 
-  const { weather, placeName, isLocationDenied, retry } = useWeather(preferences?.isLocationEnabled !== false);
+  const { weather, placeName, isLocationDenied, retry } = useWeather(preferences.isLocationEnabled !== false);
 
   const dailyData = dayLogOf(logData, currentDate);
-  const dayWorkouts = workoutLog?.[currentDate];
-  const dailyWorkoutData: WorkoutEntry[] = Array.isArray(dayWorkouts) ? dayWorkouts : [];
-  const sleepEntry = sleepLog?.[currentDate] as SleepEntry | undefined;
+  const dailyWorkoutData = workoutLog[currentDate] ?? [];
+  const sleepEntry = sleepLog[currentDate];
   const adjustedGoals = dayAdjustedGoals(goals, sleepEntry);
-  const adjustedCalories = readNumber(adjustedGoals.calories, "orNaN");
-  const balance = calorieBalance(dailyData.meals, dailyWorkoutData, adjustedCalories);
+  const balance = calorieBalance(dailyData.meals, dailyWorkoutData, adjustedGoals.calories);
   const week = weeklyProgress(logData, currentDate, goals.calories);
   const streak = loggingStreak(logData, todayKey());
-  const plan = todaysPlanDay(activeWorkoutPlan as ActiveWorkoutPlan | null, customWorkoutPlans as WorkoutPlan[]);
-  const profileName = profile?.name ?? "";
+  const plan = todaysPlanDay(activeWorkoutPlan, customWorkoutPlans);
+  const profileName = profile.name;
   const hour = new Date().getHours();
   const ruleTip = contextualTip({ hour, weather, placeName, profileName });
   const tip = useAiTip({
-    isActive: aiSettings?.isAiTipsEnabled === true && currentDate === todayKey(),
-    isHourly: aiSettings?.isHourlyAiTipsEnabled === true,
+    isActive: aiSettings.isAiTipsEnabled === true && currentDate === todayKey(),
+    isHourly: aiSettings.isHourlyAiTipsEnabled === true,
     contextualTip: ruleTip,
     placeName,
     weather,
@@ -64,9 +65,15 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
     meals: dailyData.meals,
     workouts: dailyWorkoutData,
     profileName,
-    showToast,
   });
   const macros = mealTotals(dailyData.meals);
+
+  // The card leaves editing only when the night was stored.
+  const saveNight = (bedtime: string, wakeup: string) => {
+    const outcome = saveSleep(currentDate, bedtime, wakeup);
+    showOutcome(outcome);
+    return !isRefused(outcome);
+  };
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
@@ -74,7 +81,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
         {greeting(hour)}, {profileName}!
       </h2>
 
-      {aiSettings?.isTodaysTipVisible !== false && <TipCard text={tip.text} isLoading={tip.isLoading} />}
+      {aiSettings.isTodaysTipVisible !== false && <TipCard text={tip.text} isLoading={tip.isLoading} />}
 
       {plan && plan.day.exercises.length > 0 && (
         <Card aria-label="Today's Plan">
@@ -98,14 +105,14 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
       <div className="grid gap-6 lg:grid-cols-2">
         <Card aria-label="Calories" className="flex flex-col items-center justify-center gap-4">
           <RingGauge share={balance.share} color="#2dd4bf" className="h-48 w-48" label="Calorie ring">
-            <span className={`text-4xl font-bold ${balance.left < 0 ? "text-[#ef4444]" : ""}`} aria-label="Kcal left">
-              {formatFigure(Math.round(balance.left) + 0)}
+            <span className={`text-4xl font-bold ${balance.left !== undefined && balance.left < 0 ? "text-[#ef4444]" : ""}`} aria-label="Kcal left">
+              {balance.left === undefined ? "—" : formatFigure(Math.round(balance.left) + 0)}
             </span>
             <span className="text-sm text-gray-400">Kcal Left</span>
           </RingGauge>
           <dl className="grid w-full grid-cols-3 text-center">
             <Figure label="Consumed" value={formatFigure(Math.round(balance.consumed))} />
-            <Figure label="Goal" value={Number.isFinite(adjustedCalories) ? String(adjustedCalories) : "—"} />
+            <Figure label="Goal" value={shownGoal(adjustedGoals.calories)} />
             <Figure label="Burned" value={formatFigure(Math.round(balance.burned))} className="text-orange-400" />
           </dl>
         </Card>
@@ -114,7 +121,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
           <Card aria-label="Weekly Goal Progress">
             <h3 className="mb-2 text-lg font-semibold">Weekly Goal Progress</h3>
             <p className="mb-3 text-sm text-gray-300">
-              You've consumed {formatFigure(Math.round(week.total))} of your {Number.isFinite(week.weeklyGoal) ? String(week.weeklyGoal) : "—"} kcal goal this week.
+              You've consumed {formatFigure(Math.round(week.total))} of your {shownGoal(week.weeklyGoal)} kcal goal this week.
             </p>
             <div className="h-3 w-full overflow-hidden rounded-full bg-gray-700" role="progressbar" aria-label="Week" aria-valuenow={Math.round(Math.min(week.percentage, 100))}>
               <div
@@ -124,8 +131,8 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
             </div>
           </Card>
           <JournalCard
-            journalEntry={journal?.[currentDate] as Partial<JournalEntry> | undefined}
-            onSaveJournal={(entry) => onSaveJournal(currentDate, entry, showToast)}
+            journalEntry={journal[currentDate]}
+            onSaveJournal={({ note, mood }) => showOutcome(saveJournalEntry(currentDate, note, mood))}
           />
         </div>
       </div>
@@ -142,16 +149,16 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
             </div>
           </div>
         </Card>
-        <SleepLogCard entry={sleepEntry} onSaveSleep={(bedtime, wakeup) => onSaveSleep(currentDate, bedtime, wakeup, showToast)} />
+        <SleepLogCard entry={sleepEntry} onSaveSleep={saveNight} />
         <WaterIntakeCard count={dailyData.water} onUpdate={(count) => setWater(currentDate, count)} goals={adjustedGoals} />
       </div>
 
       <Card aria-label="Macronutrients">
         <h3 className="mb-4 text-lg font-semibold">Macronutrients</h3>
         <div className="flex flex-wrap justify-around gap-4">
-          <ProgressRing label="Protein" value={macros.protein} goal={readNumber(adjustedGoals.protein, "orNaN")} color="#38bdf8" unit="g" />
-          <ProgressRing label="Carbs" value={macros.carbs} goal={readNumber(adjustedGoals.carbs, "orNaN")} color="#fb923c" unit="g" />
-          <ProgressRing label="Fat" value={macros.fat} goal={readNumber(adjustedGoals.fat, "orNaN")} color="#c084fc" unit="g" />
+          <ProgressRing label="Protein" value={macros.protein} goal={adjustedGoals.protein} color="#38bdf8" unit="g" />
+          <ProgressRing label="Carbs" value={macros.carbs} goal={adjustedGoals.carbs} color="#fb923c" unit="g" />
+          <ProgressRing label="Fat" value={macros.fat} goal={adjustedGoals.fat} color="#c084fc" unit="g" />
         </div>
       </Card>
 
@@ -166,7 +173,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
                 <button type="button" onClick={() => setShownMeal(meal)} className="flex w-full items-center gap-3 rounded-xl bg-gray-800/50 p-3 text-left hover:bg-gray-700/50">
                   <div className="min-w-0 flex-1">
                     <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
-                    <p className="text-sm text-gray-400">{String(meal.mealType ?? "")}</p>
+                    <p className="text-sm text-gray-400">{meal.mealType}</p>
                   </div>
                   <div className="shrink-0 text-right">
                     <p className="font-semibold text-teal-300">{String(meal.calories)} kcal</p>
@@ -181,7 +188,7 @@ export function DashboardView({ viewKey, currentDate, showToast }: ViewProps) {
         )}
       </Card>
 
-      <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} showToast={showToast} />
+      <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} />
     </section>
   );
 }

@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { Save } from "lucide-react";
-import type { JournalEntry } from "../core/dayLog/wellbeingOperations";
 import { unescapeHtml } from "../core/notifications/unescapeHtml";
+import type { JournalEntry } from "../core/records/journal";
 import { Card } from "../core/ui/Card";
 
 export const moodEmojis = [
@@ -17,14 +17,14 @@ const keepFocus = (event: { preventDefault: () => void }) => event.preventDefaul
 
 export interface JournalCardProps {
   // As stored: the note is escaped.
-  journalEntry: Partial<JournalEntry> | null | undefined;
+  journalEntry: JournalEntry | undefined;
   // Takes the note as shown (unescaped).
   onSaveJournal: (entry: JournalEntry) => void;
 }
 
 export function JournalCard({ journalEntry, onSaveJournal }: JournalCardProps) {
-  const storedNote = typeof journalEntry?.note === "string" ? unescapeHtml(journalEntry.note) : "";
-  const storedMood = typeof journalEntry?.mood === "string" ? journalEntry.mood : null;
+  const storedNote = journalEntry ? unescapeHtml(journalEntry.note) : "";
+  const storedMood = journalEntry?.mood ?? null;
   const [note, setNote] = useState(storedNote);
   const [mood, setMood] = useState<string | null>(storedMood);
 

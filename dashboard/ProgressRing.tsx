@@ -5,7 +5,8 @@ import { RingGauge } from "./RingGauge";
 export interface ProgressRingProps {
   label: string;
   value: number;
-  goal: number;
+  // A dash without a goal.
+  goal: number | undefined;
   color: string;
   unit: string;
 }
@@ -16,7 +17,7 @@ export function ProgressRing({ label, value, goal, color, unit }: ProgressRingPr
       <RingGauge share={ringShare(value, goal)} color={color} className="h-28 w-28" label={`${label} ring`}>
         <span className="text-xl font-bold">{formatFigure(value)}</span>
         <span className="text-xs text-gray-400">
-          / {formatFigure(goal, Number.isInteger(goal) ? 0 : 1)}
+          / {formatFigure(goal, goal !== undefined && Number.isInteger(goal) ? 0 : 1)}
           {unit}
         </span>
       </RingGauge>

@@ -1,12 +1,11 @@
 import { useEffect, useState } from "react";
 import { Moon } from "lucide-react";
 import { Card } from "../core/ui/Card";
+import type { SleepEntry } from "../core/records/body";
 import { formatFigure } from "../nutrition/metrics/bodyMetrics";
-import { readNumber } from "../core/numbers/readNumber";
-import type { SleepEntry } from "./dashboardFigures";
 
 export interface SleepLogCardProps {
-  entry: SleepEntry | null | undefined;
+  entry: SleepEntry | undefined;
   // True when the night was stored; editing ends only then.
   onSaveSleep: (bedtime: string, wakeup: string) => boolean;
 }
@@ -40,7 +39,7 @@ export function SleepLogCard({ entry, onSaveSleep }: SleepLogCardProps) {
       </h3>
       {entry && !isEditing ? (
         <div className="flex flex-col items-center gap-1">
-          <p className="text-3xl font-bold text-indigo-200">{formatFigure(readNumber(entry.duration, "orZero"), 1)} hours</p>
+          <p className="text-3xl font-bold text-indigo-200">{formatFigure(entry.duration, 1)} hours</p>
           <p className="text-sm text-gray-400">
             {entry.bedtime} - {entry.wakeup}
           </p>

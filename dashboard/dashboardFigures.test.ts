@@ -1,10 +1,12 @@
 import { describe, expect, it } from "vitest";
-import type { LogData, MealEntry } from "../core/dayLog/logData";
-import { defaultRecord } from "../core/store/recordKeys";
+import type { LogData, MealEntry } from "../core/records/foodLog";
+import type { WorkoutEntry } from "../core/records/workouts";
+import { defaultRecord } from "../core/records/schema";
 import { calorieBalance, dayAdjustedGoals, greeting, loggingStreak, ringShare, tipPreview, weeklyProgress } from "./dashboardFigures";
 
-const meal = (calories: unknown): MealEntry => ({ id: 1, name: "x", calories: calories as number, protein: 0, carbs: 0, fat: 0, mealType: "Lunch" });
-const goals = (calories: number | string) => ({ ...defaultRecord("goals"), calories });
+const meal = (calories: number): MealEntry => ({ id: 1, name: "x", calories, protein: 0, carbs: 0, fat: 0, mealType: "Lunch" });
+const workout = (caloriesBurned: number): WorkoutEntry => ({ id: 1, name: "Run", duration: 30, caloriesBurned });
+const goals = (calories: number | undefined) => ({ ...defaultRecord("goals"), calories });
 
 describe("greeting", () => {
   it.each([
@@ -26,7 +28,8 @@ describe("dayAdjustedGoals", () => {
     ["a night of 0 hours", 2000, 0, 2000],
     ["a low goal after a short night", 1100, 5, 1000],
     ["a goal already below the floor", 800, 11, 1000],
-    ["a goal typed as text", "2000", 5, 1850],
+    ["no goal after a short night", undefined, 5, undefined],
+    ["no goal after a long night", undefined, 11, undefined],
   ])("%s: goal %s, %s h gives %s", (_case, goal, duration, expected) => {
     expect(dayAdjustedGoals(goals(goal), { duration }).calories).toBe(expected);
   });
@@ -43,15 +46,18 @@ describe("calorieBalance", () => {
   it.each([
     ["an empty day", [], [], { consumed: 0, burned: 0, left: 2000, share: 0 }],
     ["a half-eaten goal", [meal(600), meal(400)], [], { consumed: 1000, burned: 0, left: 1000, share: 50 }],
-    ["more burned than eaten", [meal(300)], [{ caloriesBurned: 500 }], { consumed: 300, burned: 500, left: 2200, share: 0 }],
+    ["more burned than eaten", [meal(300)], [workout(500)], { consumed: 300, burned: 500, left: 2200, share: 0 }],
     ["more eaten than the goal", [meal(2500)], [], { consumed: 2500, burned: 0, left: -500, share: 100 }],
-    ["missing and text figures", [meal(undefined), meal("250")], [{}, { caloriesBurned: "50" }], { consumed: 250, burned: 50, left: 1800, share: 10 }],
-  ])("%s", (_case, meals, workouts, expected) => {
+    ["several workouts", [meal(0), meal(250)], [workout(0), workout(50)], { consumed: 250, burned: 50, left: 1800, share: 10 }],
+  ])("%s", (_case, meals: MealEntry[], workouts: WorkoutEntry[], expected) => {
     expect(calorieBalance(meals, workouts, 2000)).toEqual(expected);
   });
 
-  it("fills nothing against a goal of 0", () => {
-    expect(calorieBalance([meal(500)], [], 0).share).toBe(0);
+  it.each([
+    ["a goal of 0", 0, { consumed: 500, burned: 100, left: -400, share: 0 }],
+    ["no goal", undefined, { consumed: 500, burned: 100, left: undefined, share: 0 }],
+  ])("fills nothing against %s", (_case, goal, expected) => {
+    expect(calorieBalance([meal(500)], [workout(100)], goal)).toEqual(expected);
   });
 });
 
@@ -62,6 +68,7 @@ describe("ringShare", () => {
     [-5, 150, 0],
     [10, 0, 0],
     [10, Number.NaN, 0],
+    [10, undefined, 0],
   ])("%s of %s is %s %%", (value, goal, share) => expect(ringShare(value, goal)).toBe(share));
 });
 
@@ -71,7 +78,7 @@ describe("weeklyProgress", () => {
     "2024-03-31": { meals: [meal(999)] },
     "2024-04-01": { meals: [meal(500)] },
     "2024-04-03": { water: 3 },
-    "2024-04-07": { meals: [meal(700), meal("300")] },
+    "2024-04-07": { meals: [meal(700), meal(300)] },
     "2024-04-08": { meals: [meal(999)] },
   };
 
@@ -79,8 +86,11 @@ describe("weeklyProgress", () => {
     expect(weeklyProgress(logData, day, 2000)).toEqual({ total: 1500, weeklyGoal: 14000, percentage: (1500 / 14000) * 100 });
   });
 
-  it("gives 0 % against a goal of 0", () => {
-    expect(weeklyProgress(logData, "2024-04-01", 0)).toEqual({ total: 1500, weeklyGoal: 0, percentage: 0 });
+  it.each([
+    [0, 0],
+    [undefined, undefined],
+  ])("gives 0 %% against a goal of %s", (goal, weeklyGoal) => {
+    expect(weeklyProgress(logData, "2024-04-01", goal)).toEqual({ total: 1500, weeklyGoal, percentage: 0 });
   });
 });
 

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { platform } from "../core/platform";
-import { defaultRecord } from "../core/store/recordKeys";
-import { useRecord } from "../core/store/rootRecords";
+import { defaultRecord } from "../core/records/schema";
+import { useRecordValue } from "../core/store/rootRecords";
 import type { WeatherState } from "../core/weather/weatherState";
 import { FALLBACK_PLACE, fetchPlaceName, fetchWeather } from "./weather";
 
@@ -19,7 +19,7 @@ type GeolocationLike = Pick<Geolocation, "getCurrentPosition">;
 const deviceGeolocation = (): GeolocationLike | undefined => (typeof navigator === "undefined" ? undefined : navigator.geolocation);
 
 export function useWeather(isLocationEnabled: boolean, geolocation: () => GeolocationLike | undefined = deviceGeolocation): WeatherView {
-  const [endpoints] = useRecord("serviceEndpoints");
+  const endpoints = useRecordValue("serviceEndpoints");
   const [weather, setWeather] = useState<WeatherState>({ kind: "unknown" });
   const [placeName, setPlaceName] = useState<string | null>(null);
   const [isLocationDenied, setLocationDenied] = useState(false);
@@ -45,10 +45,10 @@ export function useWeather(isLocationEnabled: boolean, geolocation: () => Geoloc
         const defaults = defaultRecord("serviceEndpoints");
         const hosts = latestEndpoints.current;
         const http = platform().http.bind(platform());
-        void fetchWeather(http, hosts?.openMeteo || defaults.openMeteo, coords.latitude, coords.longitude).then((next) => {
+        void fetchWeather(http, hosts.openMeteo || defaults.openMeteo, coords.latitude, coords.longitude).then((next) => {
           if (isCurrent()) setWeather(next);
         });
-        void fetchPlaceName(http, hosts?.bigDataCloud || defaults.bigDataCloud, coords.latitude, coords.longitude).then((name) => {
+        void fetchPlaceName(http, hosts.bigDataCloud || defaults.bigDataCloud, coords.latitude, coords.longitude).then((name) => {
           if (isCurrent()) setPlaceName(name);
         });
       },

@@ -16,7 +16,7 @@ export function dayLogOf(logData: LogData | null | undefined, day: string): DayL
   if (!stored || typeof stored !== "object") return emptyDayLog();
   return {
     meals: Array.isArray(stored.meals) ? stored.meals : [],
-    water: typeof stored.water === "number" ? stored.water : Number(stored.water ?? 0) || 0,
+    water: stored.water ?? 0,
     lastWaterLogTime: stored.lastWaterLogTime ?? null,
   };
 }

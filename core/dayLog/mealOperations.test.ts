@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../platform";
 import { showToast } from "../notifications/messages";
 import { rootRecord } from "../store/rootRecords";
-import type { MealEntry } from "./logData";
+import type { MealEntry } from "../records/foodLog";
 import { addMeal, copyYesterday, removeMeal, setWater } from "./mealOperations";
 import { bindRecordsWith, writesOf } from "./testRecords";
 
@@ -54,12 +54,12 @@ describe("day-log operations on the stored records", () => {
     const fake = await bindRecordsWith({
       logData: { "2024-03-31": { meals: [entry(1), entry(2), entry(3)], water: 4, lastWaterLogTime: null } },
     });
-    expect(copyYesterday("2024-04-01")).toBe(3);
+    expect(copyYesterday("2024-04-01")).toEqual({ type: "success", message: "3 meals copied from yesterday!" });
     const copies = rootRecord("logData").get()["2024-04-01"].meals!;
     expect(copies.map((m) => m.name)).toEqual(["e1", "e2", "e3"]);
     expect(new Set([1, 2, 3, ...copies.map((m) => m.id)]).size).toBe(6);
     expect(rootRecord("mealPlan").get()).toEqual({});
-    expect(copyYesterday("2024-03-31")).toBe(0);
+    expect(copyYesterday("2024-03-31")).toEqual({ type: "error", message: "No meals to copy from yesterday." });
     await settle();
     expect([writesOf(fake, "logData"), writesOf(fake, "mealPlan")]).toEqual([1, 0]);
   });

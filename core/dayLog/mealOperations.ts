@@ -1,7 +1,9 @@
 // The only writers of logData from views. The meal plan follows added and removed
 // entries of the same day; copies from yesterday stay out of the plan.
+import { refused, succeeded, type Outcome } from "../notifications/outcome";
+import type { MealEntry } from "../records/foodLog";
 import { rootRecord } from "../store/rootRecords";
-import { newEntryId, type MealEntry } from "./logData";
+import { newEntryId } from "./logData";
 import { logWithMeal, logWithoutMeal, logWithWater, logWithYesterdayCopied, planWithMeal, planWithoutMeal } from "./mealTransforms";
 
 export function addMeal(day: string, entry: MealEntry): void {
@@ -18,9 +20,10 @@ export function setWater(day: string, count: number): void {
   rootRecord("logData").set((logData) => logWithWater(logData, day, count, new Date()));
 }
 
-// How many entries were copied; 0 when the day before had none (nothing is written).
-export function copyYesterday(day: string): number {
+// Refused, with nothing written, when the day before holds no entries.
+export function copyYesterday(day: string): Outcome {
   const result = logWithYesterdayCopied(rootRecord("logData").get(), day, () => newEntryId());
-  if (result.copied > 0) rootRecord("logData").set(result.logData);
-  return result.copied;
+  if (result.copied === 0) return refused("No meals to copy from yesterday.");
+  rootRecord("logData").set(result.logData);
+  return succeeded(`${result.copied} meals copied from yesterday!`);
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { LogData, MealEntry, MealPlan } from "./logData";
+import type { LogData, MealEntry, MealPlan } from "../records/foodLog";
 import { logWithMeal, logWithoutMeal, logWithWater, logWithYesterdayCopied, planWithMeal, planWithoutMeal } from "./mealTransforms";
 
 const meal = (id: number, mealType: string = "Lunch", name = `meal ${id}`): MealEntry => ({

@@ -1,5 +1,6 @@
 // Pure changes of the day-log records; mealOperations applies them to the stored records.
-import { dayLogOf, emptyDayLog, type DayLog, type LogData, type MealEntry, type MealPlan, type PlanDay } from "./logData";
+import type { DayLog, LogData, MealEntry, MealPlan, PlanDay } from "../records/foodLog";
+import { dayLogOf, emptyDayLog } from "./logData";
 import { shiftDayKey } from "./dayKeys";
 
 const PLAN_LISTS = ["breakfast", "lunch", "dinner", "snacks"] as const;

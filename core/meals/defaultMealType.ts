@@ -1,4 +1,4 @@
-import type { MealType } from "../dayLog/logData";
+import type { MealType } from "../records/foodLog";
 
 // The meal the hour suggests; never "Snacks", and "Dinner" through the night.
 export function defaultMealType(now: Date = new Date()): MealType {

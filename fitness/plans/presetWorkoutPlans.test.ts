@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { presetWorkoutPlans, todaysPlanDay, type WorkoutPlan } from "./presetWorkoutPlans";
+import type { WorkoutPlan } from "../../core/records/workouts";
+import { presetWorkoutPlans, todaysPlanDay } from "./presetWorkoutPlans";
 
 const threeDayCustom: WorkoutPlan = {
   id: "custom-1",

@@ -1,30 +1,8 @@
 import { daysBetween } from "../../core/dayLog/dayKeys";
+import type { ActiveWorkoutPlan, WorkoutPlan, WorkoutPlanDay } from "../../core/records/workouts";
 import { todayKey } from "../../core/store/dates";
 
-export interface PlanDay {
-  day: number;
-  focus: string;
-  // Empty on a rest day.
-  exercises: string[];
-  // Days that passed through the editor carry one.
-  id?: number;
-}
-
-export interface WorkoutPlan {
-  id: string;
-  name: string;
-  description: string;
-  duration?: number;
-  days?: number;
-  schedule: PlanDay[];
-}
-
-export interface ActiveWorkoutPlan {
-  planId?: string;
-  startDate?: string;
-}
-
-const planDay = (day: number, focus: string, exercises: string[] = []): PlanDay => ({ day, focus, exercises });
+const planDay = (day: number, focus: string, exercises: string[] = []): WorkoutPlanDay => ({ day, focus, exercises });
 
 export const presetWorkoutPlans: readonly WorkoutPlan[] = [
   {
@@ -63,23 +41,22 @@ export const presetWorkoutPlans: readonly WorkoutPlan[] = [
 
 export interface TodaysPlanDay {
   planName: string;
-  day: PlanDay;
+  day: WorkoutPlanDay;
 }
 
 const isDayKey = (value: unknown): value is string => typeof value === "string" && /^\d{4}-\d{2}-\d{2}$/.test(value);
 
 // The plan day that falls on `today`, counting the start day as day 1 and repeating weekly.
 export function todaysPlanDay(
-  activeWorkoutPlan: ActiveWorkoutPlan | null | undefined,
-  customWorkoutPlans: readonly WorkoutPlan[] | null | undefined,
+  activeWorkoutPlan: ActiveWorkoutPlan | null,
+  customWorkoutPlans: readonly WorkoutPlan[],
   today: string = todayKey(),
 ): TodaysPlanDay | null {
   if (!activeWorkoutPlan?.planId) return null;
-  const plans = [...presetWorkoutPlans, ...(Array.isArray(customWorkoutPlans) ? customWorkoutPlans : [])];
-  const plan = plans.find((candidate) => candidate?.id === activeWorkoutPlan.planId);
+  const plan = [...presetWorkoutPlans, ...customWorkoutPlans].find((candidate) => candidate.id === activeWorkoutPlan.planId);
   if (!plan || !isDayKey(activeWorkoutPlan.startDate)) return null;
   const elapsed = daysBetween(activeWorkoutPlan.startDate, today);
   if (elapsed < 0) return null;
-  const day = (Array.isArray(plan.schedule) ? plan.schedule : []).find((entry: PlanDay | null) => entry?.day === (elapsed % 7) + 1);
+  const day = plan.schedule.find((entry) => entry.day === (elapsed % 7) + 1);
   return day ? { planName: plan.name, day } : null;
 }

@@ -30,7 +30,7 @@ describe("weighedEntry", () => {
   });
 
   it("counts a recipe without a serving size per 100 g", () => {
-    const recipe: CatalogueItem = { id: "custom-1", name: "Lentil Stew", calories: 120, protein: "8" as never, carbs: 15, fat: 3, cost: 2 };
+    const recipe: CatalogueItem = { id: "custom-1", name: "Lentil Stew", calories: 120, protein: 8, carbs: 15, fat: 3, cost: 2 };
     const entry = weighedEntry(recipe, 150, "Lunch", 1);
     expect(entry).toMatchObject({ calories: 180, protein: 12, carbs: 22.5, fat: 4.5, cost: 3, amount: 150 });
     expect(entry).not.toHaveProperty("sugar");
@@ -66,8 +66,12 @@ describe("searchFoods", () => {
     expect(searchFoods("CHICKEN", recipes).map((item) => item.id)).toEqual(["custom-1", "db_3", "of_5", "of_14", "of_33"]);
   });
 
-  it("does not trim the text, and skips stored recipes without a name", () => {
+  it("does not trim the text, and never matches a recipe without a name", () => {
     expect(searchFoods("egg ", [])).toEqual([]);
-    expect(searchFoods("egg", [null, 5, { calories: 3 }]).map((item) => item.id)).toEqual(["db_7"]);
+    expect(searchFoods("egg", [{ id: "custom-3", name: "", calories: 3 }]).map((item) => item.id)).toEqual(["db_7"]);
+  });
+
+  it("offers a recipe without calories at 0 kcal", () => {
+    expect(searchFoods("stew", [{ id: "custom-4", name: "Stew", protein: 9 }])).toEqual([{ id: "custom-4", name: "Stew", protein: 9, calories: 0 }]);
   });
 });

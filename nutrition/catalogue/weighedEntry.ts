@@ -1,6 +1,5 @@
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 import { roundTo } from "../../core/numbers/roundTo";
-import { readNumber } from "../../core/numbers/readNumber";
 import type { CatalogueItem } from "./catalogueItem";
 import { servingGrams } from "./foodSearch";
 
@@ -10,12 +9,11 @@ export function parseGrams(text: string): number | null {
   return Number.isFinite(grams) && grams > 0 ? grams : null;
 }
 
-const has = (value: unknown) => value !== undefined && value !== null;
-
-// The item scaled to the weighed portion. Items without a serving size count per 100 g.
+// The item scaled to the weighed portion. Items without a serving size count per 100 g;
+// a recipe without a macro counts it as 0, and other figures it lacks stay out.
 export function weighedEntry(item: CatalogueItem, grams: number, mealType: string, id: number): MealEntry {
   const factor = grams / (servingGrams(item) ?? 100);
-  const scaled = (value: unknown) => readNumber(value, "orNaN") * factor;
+  const scaled = (value: number | undefined) => (value ?? 0) * factor;
   const entry: MealEntry = {
     id,
     name: `${item.name} (${grams}g)`,
@@ -26,10 +24,10 @@ export function weighedEntry(item: CatalogueItem, grams: number, mealType: strin
     mealType,
     amount: grams,
   };
-  if (has(item.sugar)) entry.sugar = roundTo(scaled(item.sugar), 1);
-  if (has(item.fiber)) entry.fiber = roundTo(scaled(item.fiber), 1);
-  if (has(item.sodium)) entry.sodium = roundTo(scaled(item.sodium), 0);
-  if (has(item.cost)) entry.cost = scaled(item.cost);
-  if (has(item.source)) entry.source = item.source;
+  if (item.sugar !== undefined) entry.sugar = roundTo(scaled(item.sugar), 1);
+  if (item.fiber !== undefined) entry.fiber = roundTo(scaled(item.fiber), 1);
+  if (item.sodium !== undefined) entry.sodium = roundTo(scaled(item.sodium), 0);
+  if (item.cost !== undefined) entry.cost = scaled(item.cost);
+  if (item.source !== undefined) entry.source = item.source;
   return entry;
 }

@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { requestOneShot } from "../../ai/client/aiRequests";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
 import { FoodLogView } from "./FoodLogView";
@@ -15,19 +16,17 @@ vi.mock("../../ai/client/aiRequests", async (importOriginal) => ({
 
 const DAY = "2024-05-02";
 const noop = () => {};
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+let toasts: ToastWatch;
 let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
 
 async function open(records: Record<string, unknown> = {}) {
   fake = await bindRecordsWith(records);
-  showToast = vi.fn<(message: string, type?: string) => void>();
   render(
     <FoodLogView
       viewKey="log"
       currentDate={DAY}
       setView={noop}
       setCurrentDate={noop}
-      showToast={showToast}
       workoutDuration={30}
       setWorkoutDuration={noop}
     />,
@@ -51,15 +50,17 @@ async function lookUp(code: string) {
 }
 
 const meals = () => rootRecord("logData").get()[DAY]?.meals ?? [];
-const lastToast = () => showToast.mock.calls.at(-1);
+const lastToast = () => toasts.last();
 
 beforeEach(() => {
   vi.useFakeTimers({ toFake: ["Date", "setTimeout", "clearTimeout"] });
   vi.setSystemTime(new Date(2024, 4, 2, 10, 0));
   vi.spyOn(console, "error").mockImplementation(() => {});
+  toasts = watchToasts();
 });
 afterEach(() => {
   cleanup();
+  toasts.stop();
   vi.useRealTimers();
   vi.restoreAllMocks();
   setPlatformForTests(null);
@@ -156,7 +157,7 @@ describe("refused input writes nothing", () => {
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
     fireEvent.change(calories, { target: { value: "0" } });
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       ["Calories must be greater than 0.", "error"],
       ["Calories must be greater than 0.", "error"],
     ]);
@@ -175,7 +176,7 @@ describe("entries from Quick Add and the barcode", () => {
     fireEvent.change(screen.getByRole("combobox", { name: "Meal type" }), { target: { value: "Lunch" } });
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
     expect(meals()).toEqual([expect.objectContaining({ name: "Quick Add", calories: 350, protein: 20, carbs: 0, fat: 0, mealType: "Lunch" })]);
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       ["Quick Add added!", "success"],
       ["Quick Add successful!", "success"],
     ]);
@@ -280,7 +281,7 @@ describe("AI meals", () => {
       expect.objectContaining({ name: "Oats &amp; Honey", calories: 350.5, mealType: "Breakfast", source: "AI Smart Add" }),
     ]);
     expect(rootRecord("mealPlan").get()[DAY].breakfast).toEqual(meals());
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       ["Oats &amp; Honey added!", "success"],
       ["Smart Add meal logged!", "success"],
     ]);
@@ -298,7 +299,7 @@ describe("AI meals", () => {
     expect(meals()).toEqual([
       expect.objectContaining({ name: "Goulash (AI Est.)", calories: 513, protein: 20, fat: 19, mealType: "Lunch", source: "AI Restaurant", restaurant: "" }),
     ]);
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       ["Goulash (AI Est.) added!", "success"],
       ["Restaurant meal added!", "success"],
     ]);

@@ -2,19 +2,19 @@ import { useEffect, useRef, useState, type FormEvent } from "react";
 import { Copy, ScanBarcode, Search, Sparkles, UtensilsCrossed, Zap } from "lucide-react";
 import { RestaurantMealDialog } from "../../ai/meals/RestaurantMealDialog";
 import { SmartAddDialog } from "../../ai/meals/SmartAddDialog";
-import { dayLogOf, mealTypes, newEntryId, type MealEntry } from "../../core/dayLog/logData";
-import { addMeal, copyYesterday, removeMeal } from "../../core/dayLog/mealOperations";
-import { platform } from "../../core/platform";
-import { defaultRecord } from "../../core/store/recordKeys";
-import { useRecord } from "../../core/store/rootRecords";
+import { dayLogOf } from "../../core/dayLog/logData";
+import { copyYesterday, removeMeal } from "../../core/dayLog/mealOperations";
+import { isRefused, showOutcome } from "../../core/notifications/outcome";
+import { mealTypes, type MealEntry } from "../../core/records/foodLog";
+import { defaultRecord } from "../../core/records/schema";
+import { useRecordValue } from "../../core/store/rootRecords";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import { Card } from "../../core/ui/Card";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { searchFoods } from "../catalogue/foodSearch";
-import { parseGrams, weighedEntry } from "../catalogue/weighedEntry";
-import { completeEntry, type IncomingEntry } from "./addEntry";
-import { lookupBarcode } from "./barcodeLookup";
+import type { IncomingEntry } from "./addEntry";
+import { isBlankBarcode, logBarcode, logEntry, logWeighed, NO_BARCODE } from "./foodLogOperations";
 import { defaultMealType } from "../../core/meals/defaultMealType";
 import { MealDetailDialog } from "./MealDetailDialog";
 import { QuickAddDialog } from "./QuickAddDialog";
@@ -27,11 +27,11 @@ const field = "min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800 px-3
 const submit = "flex items-center gap-2 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
 const action = "flex flex-col items-center gap-2 rounded-xl bg-gray-800/60 p-4 text-sm font-medium transition-colors hover:bg-gray-700/60";
 
-export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
-  const [logData] = useRecord("logData");
-  const [customMeals] = useRecord("customMeals");
-  const [endpoints] = useRecord("serviceEndpoints");
-  const [aiSettings] = useRecord("aiSettings");
+export function FoodLogView({ viewKey, currentDate }: ViewProps) {
+  const logData = useRecordValue("logData");
+  const customMeals = useRecordValue("customMeals");
+  const endpoints = useRecordValue("serviceEndpoints");
+  const aiSettings = useRecordValue("aiSettings");
   const dailyData = dayLogOf(logData, currentDate);
 
   const [mealType, setMealType] = useState<string>(() => defaultMealType());
@@ -66,60 +66,42 @@ export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
     }, SEARCH_DELAY_MS);
   };
 
-  const addWeighed = (item: CatalogueItem, gramsText: string) => {
-    const grams = parseGrams(gramsText);
-    if (grams === null) {
-      showToast("Please enter a valid amount in grams.", "error");
-      return;
-    }
-    const entry = weighedEntry(item, grams, mealType, newEntryId());
-    addMeal(currentDate, entry);
-    showToast(`${entry.name} added!`, "success");
-  };
+  const addWeighed = (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType));
 
-  // Every entry that does not come from a weighed search result arrives here.
-  const addEntry = (incoming: IncomingEntry, day = currentDate, type = mealType) => {
-    const entry = completeEntry(incoming, type);
-    addMeal(day, entry);
-    showToast(`${entry.name} added!`, "success");
+  const clearSearch = () => {
     setSearchText("");
     setResults([]);
+  };
+
+  const addEntry = (incoming: IncomingEntry) => {
+    showOutcome(logEntry(currentDate, incoming, mealType));
+    clearSearch();
   };
 
   const lookUp = async (event: FormEvent) => {
     event.preventDefault();
     if (isBusy) return;
-    const code = barcode.trim();
-    if (code === "") {
-      showToast("Please enter an EAN code.", "error");
+    // Refused at once, without a moment of "Searching...".
+    if (isBlankBarcode(barcode)) {
+      showOutcome(NO_BARCODE);
       return;
     }
-    // The day and meal type the user asked for, even if they change while waiting.
-    const day = currentDate;
-    const type = mealType;
-    const base = endpoints?.openFoodFacts || defaultRecord("serviceEndpoints").openFoodFacts;
+    const base = endpoints.openFoodFacts || defaultRecord("serviceEndpoints").openFoodFacts;
     setBusy(true);
     try {
-      const outcome = await lookupBarcode(code, type, base, (request) => platform().http(request));
-      if (outcome.kind === "found") {
-        addEntry(outcome.entry, day, type);
+      // The day and meal type the user asked for, even if they change while waiting.
+      const outcome = await logBarcode(currentDate, barcode, mealType, base);
+      showOutcome(outcome);
+      if (!isRefused(outcome)) {
+        clearSearch();
         setBarcode("");
-      } else if (outcome.kind === "notFound") {
-        showToast("Product not found with that EAN code.", "error");
-      } else {
-        console.error("Failed to fetch the product:", outcome.error);
-        showToast("An error occurred while fetching the product.", "error");
       }
     } finally {
       setBusy(false);
     }
   };
 
-  const copyFromYesterday = () => {
-    const copied = copyYesterday(currentDate);
-    if (copied > 0) showToast(`${copied} meals copied from yesterday!`, "success");
-    else showToast("No meals to copy from yesterday.", "error");
-  };
+  const copyFromYesterday = () => showOutcome(copyYesterday(currentDate));
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
@@ -201,23 +183,21 @@ export function FoodLogView({ viewKey, currentDate, showToast }: ViewProps) {
 
       <TodaysLog meals={dailyData.meals} onOpen={setShownMeal} onRemove={(id) => removeMeal(currentDate, id)} />
 
-      <QuickAddDialog isOpen={isQuickAddOpen} onClose={() => setQuickAddOpen(false)} onAddMeal={(entry) => addEntry(entry)} showToast={showToast} />
+      <QuickAddDialog isOpen={isQuickAddOpen} onClose={() => setQuickAddOpen(false)} onAddMeal={addEntry} />
       {/* Mounted for as long as the view, so their meal-type choices last that long. */}
       <SmartAddDialog
         isOpen={isSmartAddOpen}
         onClose={() => setSmartAddOpen(false)}
-        onAddMeal={(entry) => addEntry(entry)}
+        onAddMeal={addEntry}
         aiSettings={aiSettings}
-        showToast={showToast}
       />
       <RestaurantMealDialog
         isOpen={isRestaurantOpen}
         onClose={() => setRestaurantOpen(false)}
-        onAddMeal={(entry) => addEntry(entry)}
+        onAddMeal={addEntry}
         aiSettings={aiSettings}
-        showToast={showToast}
       />
-      <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} showToast={showToast} />
+      <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} />
     </section>
   );
 }

@@ -1,9 +1,9 @@
 import { macroArcs, RING_CIRCUMFERENCE, RING_RADIUS } from "./macroRing";
 
 interface MacroRingProps {
-  protein: unknown;
-  carbs: unknown;
-  fat: unknown;
+  protein: number;
+  carbs: number;
+  fat: number;
 }
 
 const LEGEND = [
@@ -42,7 +42,7 @@ export function MacroRing(props: MacroRingProps) {
         {LEGEND.map((item) => (
           <li key={item.key} className="flex items-center gap-1.5">
             <span aria-hidden="true" className="h-2.5 w-2.5 rounded-full" style={{ backgroundColor: item.color }} />
-            {item.label}: {String(props[item.key] ?? 0)}g
+            {item.label}: {props[item.key]}g
           </li>
         ))}
       </ul>

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { requestOneShot } from "../../ai/client/aiRequests";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 import { setPlatformForTests } from "../../core/platform";
 import { MealDetailDialog } from "./MealDetailDialog";
 
@@ -15,7 +15,6 @@ vi.mock("../../ai/client/aiRequests", async (importOriginal) => ({
 
 const EXPLAIN = "Ask AI to Explain This Food";
 const apple: MealEntry = { id: 1, name: "Apple (91g)", calories: 48, protein: 0.3, carbs: 12.5, fat: 0.2, mealType: "Snacks" };
-const showToast = vi.fn();
 
 async function withKey(key: string | null) {
   const fake = await bindRecordsWith({});
@@ -24,7 +23,7 @@ async function withKey(key: string | null) {
 }
 
 function show(meal: MealEntry | null) {
-  return render(<MealDetailDialog meal={meal} onClose={() => {}} showToast={showToast} />);
+  return render(<MealDetailDialog meal={meal} onClose={() => {}} />);
 }
 
 beforeEach(() => {
@@ -54,8 +53,8 @@ describe("the AI explanation button", () => {
     await screen.findByText("Fibre and vitamin C.");
     expect(requestOneShot).toHaveBeenCalledWith("Explain Apple (91g)", null, expect.stringContaining("characteristics of Apple (91g)."));
 
-    view.rerender(<MealDetailDialog meal={null} onClose={() => {}} showToast={showToast} />);
-    view.rerender(<MealDetailDialog meal={apple} onClose={() => {}} showToast={showToast} />);
+    view.rerender(<MealDetailDialog meal={null} onClose={() => {}} />);
+    view.rerender(<MealDetailDialog meal={apple} onClose={() => {}} />);
     expect(screen.queryByRole("dialog", { name: "About Apple (91g)" })).toBeNull();
     expect(requestOneShot).toHaveBeenCalledTimes(1);
   });

@@ -2,32 +2,29 @@ import { useState } from "react";
 import { Lightbulb } from "lucide-react";
 import { ExplainFoodDialog } from "../../ai/meals/ExplainFoodDialog";
 import { useApiKeyStatus } from "../../ai/keys/apiKeyStore";
-import type { MealEntry } from "../../core/dayLog/logData";
-import type { AiSettings } from "../../core/store/recordTypes";
+import type { AiSettings } from "../../core/records/ai";
+import type { MealEntry } from "../../core/records/foodLog";
 import { Modal } from "../../core/ui/Modal";
 import { MacroRing } from "./MacroRing";
 import { unescapeHtml } from "../../core/notifications/unescapeHtml";
-
-type ShowToast = (message: string, type?: string) => void;
 
 export interface MealDetailDialogProps {
   // Open while an entry is given.
   meal: MealEntry | null;
   onClose: () => void;
   aiSettings?: AiSettings;
-  showToast: ShowToast;
 }
 
-export function MealDetailDialog({ meal, onClose, aiSettings, showToast }: MealDetailDialogProps) {
+export function MealDetailDialog({ meal, onClose, aiSettings }: MealDetailDialogProps) {
   return (
     <Modal isOpen={meal !== null} onClose={onClose} title={unescapeHtml(meal?.name ?? "")}>
-      {meal && <MealDetails meal={meal} aiSettings={aiSettings} showToast={showToast} />}
+      {meal && <MealDetails meal={meal} aiSettings={aiSettings} />}
     </Modal>
   );
 }
 
 // Mounted while an entry is shown, so the explanation closes with it.
-function MealDetails({ meal, aiSettings, showToast }: { meal: MealEntry; aiSettings?: AiSettings; showToast: ShowToast }) {
+function MealDetails({ meal, aiSettings }: { meal: MealEntry; aiSettings?: AiSettings }) {
   const { isCurrentKeySet } = useApiKeyStatus();
   const [isExplainOpen, setExplainOpen] = useState(false);
   return (
@@ -64,7 +61,6 @@ function MealDetails({ meal, aiSettings, showToast }: { meal: MealEntry; aiSetti
         onClose={() => setExplainOpen(false)}
         mealName={unescapeHtml(meal.name)}
         aiSettings={aiSettings}
-        showToast={showToast}
       />
     </div>
   );

@@ -1,5 +1,7 @@
 import { useState } from "react";
-import { mealTypes, newEntryId } from "../../core/dayLog/logData";
+import { newEntryId } from "../../core/dayLog/logData";
+import { showToast } from "../../core/notifications/messages";
+import { mealTypes } from "../../core/records/foodLog";
 import { Modal } from "../../core/ui/Modal";
 import type { IncomingEntry } from "./addEntry";
 import { acceptsQuickAddText, quickAddEntry, type QuickAddFields } from "./quickAdd";
@@ -8,7 +10,6 @@ export interface QuickAddDialogProps {
   isOpen: boolean;
   onClose: () => void;
   onAddMeal: (entry: IncomingEntry) => void;
-  showToast: (message: string, type?: string) => void;
 }
 
 const EMPTY: QuickAddFields = { calories: "", protein: "", carbs: "", fat: "" };
@@ -23,7 +24,7 @@ const FIELDS: ReadonlyArray<{ key: keyof QuickAddFields; placeholder: string }> 
 const input = "w-full rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
 
 // Stays mounted while the food log is shown, so the meal type keeps the last choice.
-export function QuickAddDialog({ isOpen, onClose, onAddMeal, showToast }: QuickAddDialogProps) {
+export function QuickAddDialog({ isOpen, onClose, onAddMeal }: QuickAddDialogProps) {
   const [fields, setFields] = useState<QuickAddFields>(EMPTY);
   const [mealType, setMealType] = useState<string>("Snacks");
 

@@ -1,11 +1,11 @@
 import { Plus } from "lucide-react";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
-import { itemKey, servingGrams } from "../catalogue/foodSearch";
+import { servingGrams } from "../catalogue/foodSearch";
 import { Card } from "../../core/ui/Card";
 
 export interface SearchResultsProps {
   results: CatalogueItem[];
-  // Amounts typed per item key; an empty or missing one shows the serving size.
+  // Amounts typed per item id; an empty or missing one shows the serving size.
   amounts: Record<string, string>;
   onAmountChange: (key: string, text: string) => void;
   onAdd: (item: CatalogueItem, gramsText: string) => void;
@@ -13,7 +13,7 @@ export interface SearchResultsProps {
 
 // What the grams field shows: the typed amount, else the serving size (100 g without one).
 export function shownAmount(item: CatalogueItem, amounts: Record<string, string>): string {
-  const typed = amounts[itemKey(item)];
+  const typed = amounts[item.id];
   return typed ? typed : String(servingGrams(item) ?? 100);
 }
 
@@ -23,7 +23,7 @@ export function SearchResults({ results, amounts, onAmountChange, onAdd }: Searc
       <h3 className="mb-3 text-lg font-semibold">Search Results</h3>
       <ul aria-label="Search Results" className="flex max-h-96 flex-col gap-2 overflow-y-auto pr-1">
         {results.map((item) => {
-          const key = itemKey(item);
+          const key = item.id;
           const grams = servingGrams(item);
           const amount = shownAmount(item, amounts);
           return (

@@ -1,5 +1,5 @@
 import { Trash2 } from "lucide-react";
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 import { Card } from "../../core/ui/Card";
 import { unescapeHtml } from "../../core/notifications/unescapeHtml";
 

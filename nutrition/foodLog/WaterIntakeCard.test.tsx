@@ -5,15 +5,15 @@ import { dayLogOf } from "../../core/dayLog/logData";
 import { setWater } from "../../core/dayLog/mealOperations";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import { setPlatformForTests } from "../../core/platform";
-import { rootRecord, useRecord } from "../../core/store/rootRecords";
+import { rootRecord, useRecordValue } from "../../core/store/rootRecords";
 import { WaterIntakeCard } from "./WaterIntakeCard";
 
 const DAY = "2024-05-02";
 
 // Wired the way a view wires it: the day's count in, the water operation out.
 function Wired() {
-  const [logData] = useRecord("logData");
-  const [goals] = useRecord("goals");
+  const logData = useRecordValue("logData");
+  const goals = useRecordValue("goals");
   return <WaterIntakeCard count={dayLogOf(logData, DAY).water} onUpdate={(n) => setWater(DAY, n)} goals={goals} />;
 }
 

@@ -1,13 +1,12 @@
 import { GlassWater, Minus, Plus } from "lucide-react";
-import type { Goals } from "../../core/store/recordTypes";
+import type { Goals } from "../../core/records/profile";
 import { Card } from "../../core/ui/Card";
 import { formatFigure } from "../metrics/bodyMetrics";
-import { readNumber } from "../../core/numbers/readNumber";
 
 export interface WaterIntakeCardProps {
   count: number;
   onUpdate: (count: number) => void;
-  goals: Pick<Goals, "water"> | null | undefined;
+  goals: Pick<Goals, "water">;
 }
 
 const roundButton =
@@ -26,7 +25,7 @@ export function WaterIntakeCard({ count, onUpdate, goals }: WaterIntakeCardProps
           <span className="text-3xl font-bold" aria-label="Glasses today">
             {count}
           </span>
-          <span className="text-gray-400">/ {formatFigure(readNumber(goals?.water ?? 8, "orNaN"))} glasses</span>
+          <span className="text-gray-400">/ {formatFigure(goals.water ?? 8)} glasses</span>
         </div>
         <button type="button" aria-label="Add a glass" className={roundButton} onClick={() => onUpdate(count + 1)}>
           <Plus className="h-5 w-5" />

@@ -1,4 +1,5 @@
-import { newEntryId, type MealEntry } from "../../core/dayLog/logData";
+import { newEntryId } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 
 // What Quick Add, the barcode lookup and the AI dialogs hand in: an entry that may
 // still lack an id or a meal type.

@@ -1,4 +1,4 @@
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 import type { HttpRequest, HttpResponse } from "../../core/platform";
 import { buildSettings } from "../../core/buildSettings";
 import { APP_NAME, APP_VERSION } from "../../core/shell/appInfo";

@@ -17,13 +17,13 @@ const MACROS = [
   { key: "fat", color: "#C084FC", kcalPerGram: 9 },
 ] as const;
 
-const grams = (value: unknown) => {
-  const n = Number(value ?? 0);
-  return Number.isFinite(n) && n > 0 ? n : 0;
-};
+export type Macros = Partial<Record<MacroArc["key"], number>>;
+
+// A negative figure draws no arc.
+const grams = (value: number | undefined) => (value !== undefined && value > 0 ? value : 0);
 
 // Energy shares as consecutive arcs; null when the entry has no macro data.
-export function macroArcs(entry: { protein?: unknown; carbs?: unknown; fat?: unknown }): MacroArc[] | null {
+export function macroArcs(entry: Macros): MacroArc[] | null {
   const kcal = MACROS.map((macro) => grams(entry[macro.key]) * macro.kcalPerGram);
   const total = kcal.reduce((sum, value) => sum + value, 0);
   if (total === 0) return null;

@@ -1,4 +1,4 @@
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 
 // Quick Add fields take whole numbers only: an edit is kept when empty or all digits.
 export function acceptsQuickAddText(text: string): boolean {

@@ -1,21 +1,23 @@
 import { describe, expect, it } from "vitest";
-import { rootRecordDefaults } from "../../core/store/recordKeys";
-import type { Goals, Profile } from "../../core/store/recordTypes";
-import { bmiInfo, dailyCalorieTarget, idealWeightRange, recommendMacros, starterGoals } from "./bodyMetrics";
+import type { Profile } from "../../core/records/profile";
+import { defaultRecord } from "../../core/records/schema";
+import { bmiInfo, dailyCalorieTarget, formatFigure, idealWeightRange, recommendMacros, starterGoals, type BodyProfile } from "./bodyMetrics";
 
-const defaultProfile = rootRecordDefaults.profile;
-const woman = { weight: 60, height: 165, age: 35, gender: "female", bodyFat: "", activityLevel: "1.375", weightGoal: "lose" };
+const defaultProfile = defaultRecord("profile");
+const woman: BodyProfile = { weight: 60, height: 165, age: 35, gender: "female", activityLevel: "1.375", weightGoal: "lose" };
 
 describe("dailyCalorieTarget", () => {
-  it.each([
+  it.each<[string, BodyProfile, number | undefined]>([
     ["the default profile (Katch-McArdle)", defaultProfile, 2708],
     ["a 60 kg woman losing weight (Mifflin-St Jeor)", woman, 1281],
-    ["text numbers", { ...defaultProfile, weight: "75", height: "180", age: "30", bodyFat: "15" }, 2708],
     ["gender other takes the female constant", { ...woman, gender: "other" }, 1281],
     ["gain adds 300", { ...woman, weightGoal: "gain" }, 2081],
-    ["no weight", { ...defaultProfile, weight: "" }, 0],
-    ["age 0", { ...defaultProfile, age: 0 }, 0],
-  ])("%s → %d", (_label, profile, expected) => {
+    ["no weight", { ...defaultProfile, weight: undefined }, undefined],
+    ["no height", { ...defaultProfile, height: undefined }, undefined],
+    ["no age", { ...defaultProfile, age: undefined }, undefined],
+    ["age 0", { ...defaultProfile, age: 0 }, undefined],
+    ["no activity level", { ...defaultProfile, activityLevel: undefined }, undefined],
+  ])("%s → %s", (_label, profile, expected) => {
     expect(dailyCalorieTarget(profile)).toBe(expected);
   });
 
@@ -29,10 +31,6 @@ describe("dailyCalorieTarget", () => {
     const mifflin = 10 * 75 + 6.25 * 180 - 5 * 30 + 5;
     const katch = Math.round(370 + 21.6 * 75 * (1 - bodyFat / 100));
     expect(dailyCalorieTarget(profile)).toBe(formula === "Mifflin" ? mifflin : katch);
-  });
-
-  it("non-numeric text gives not-a-number rather than a made-up figure", () => {
-    expect(dailyCalorieTarget({ ...defaultProfile, weight: "seventy" })).toBeNaN();
   });
 });
 
@@ -49,7 +47,8 @@ describe("bmiInfo", () => {
   });
 
   it("is N/A without weight or height", () => {
-    expect(bmiInfo({ weight: 70, height: "" })).toEqual({ bmi: 0, category: "N/A" });
+    expect(bmiInfo({ weight: 70, height: undefined })).toEqual({ bmi: 0, category: "N/A" });
+    expect(bmiInfo({ weight: 0, height: 170 })).toEqual({ bmi: 0, category: "N/A" });
   });
 });
 
@@ -58,8 +57,8 @@ describe("recommendMacros", () => {
     ["default, maintain", defaultProfile, 2708, { protein: 120, carbs: 354, fat: 90 }],
     ["strength training, gain", { ...defaultProfile, weightGoal: "gain", workoutTypes: ["strength_training"] }, 3008, { protein: 159, carbs: 405, fat: 84 }],
     ["lose without lean mass", { ...woman }, 1281, { protein: 120, carbs: 120, fat: 36 }],
-    ["no calories", defaultProfile, 0, { protein: 0, carbs: 0, fat: 0 }],
-  ])("%s", (_label, profile, calories, expected) => {
+    ["no calories", defaultProfile, undefined, { protein: 0, carbs: 0, fat: 0 }],
+  ])("%s", (_label, profile: BodyProfile, calories, expected) => {
     expect(recommendMacros(profile, calories)).toEqual(expected);
   });
 
@@ -75,6 +74,7 @@ describe("idealWeightRange", () => {
     [{ height: 152.4, gender: "male" }, "46.8 - 57.2 kg"],
     [{ height: 140, gender: "male" }, "46.8 - 57.2 kg"],
     [{ height: 0, gender: "male" }, "N/A"],
+    [{ height: undefined, gender: "male" }, "N/A"],
     [{ height: 170, gender: "" }, "N/A"],
   ])("%j → %s", (profile, range) => {
     expect(idealWeightRange(profile).range).toBe(range);
@@ -82,15 +82,26 @@ describe("idealWeightRange", () => {
 });
 
 describe("starterGoals", () => {
-  const goals = rootRecordDefaults.goals as Goals;
+  const goals = defaultRecord("goals");
   it("turns the untouched 2500 into the profile's target", () => {
     expect(starterGoals(goals, defaultProfile).calories).toBe(2708);
   });
   it.each([
-    ["a named user", { ...defaultProfile, name: "Ada" } as Profile, goals],
+    ["a named user", { ...defaultProfile, name: "Ada" }, goals],
     ["a goal the user changed", defaultProfile, { ...goals, calories: 2200 }],
-    ["an incomplete profile", { ...defaultProfile, age: "" } as Profile, goals],
-  ])("leaves the goal alone for %s", (_label, profile, current) => {
+    ["a goal that is not set", defaultProfile, { ...goals, calories: undefined }],
+    ["an incomplete profile", { ...defaultProfile, age: undefined }, goals],
+  ])("leaves the goal alone for %s", (_label, profile: Profile, current) => {
     expect(starterGoals(current, profile)).toBe(current);
   });
+});
+
+describe("formatFigure", () => {
+  it.each([
+    [2708, 0, "2708"],
+    [7.25, 1, "7.3"],
+    [undefined, 0, "—"],
+    [Number.NaN, 1, "—"],
+    [Infinity, 0, "—"],
+  ])("%s with %i decimals shows %s", (value, decimals, shown) => expect(formatFigure(value, decimals)).toBe(shown));
 });

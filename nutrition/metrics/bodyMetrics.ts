@@ -1,29 +1,33 @@
-import type { Goals, Profile } from "../../core/store/recordTypes";
+import type { Goals, Profile } from "../../core/records/profile";
 import { roundTo } from "../../core/numbers/roundTo";
-import { isSet, readNumber } from "../../core/numbers/readNumber";
+import { readNumber } from "../../core/numbers/readNumber";
 
-type BodyProfile = Pick<Profile, "age" | "weight" | "height" | "gender" | "activityLevel" | "weightGoal" | "bodyFat"> & {
-  workoutTypes?: unknown;
-};
+export type BodyProfile = Pick<Profile, "age" | "weight" | "height" | "gender" | "activityLevel" | "weightGoal" | "bodyFat" | "workoutTypes">;
+
+// A figure of 0 counts as not set, like a missing one.
+const setFigure = (value: number | undefined) => (value === undefined || value === 0 ? undefined : value);
 
 // Lean mass only counts when the body-fat figure is plausible.
 function leanMass(profile: BodyProfile, weight: number): number | null {
-  const bodyFat = readNumber(profile.bodyFat, "orNaN");
-  return bodyFat > 5 && bodyFat < 60 ? weight * (1 - bodyFat / 100) : null;
+  const bodyFat = profile.bodyFat;
+  return bodyFat !== undefined && bodyFat > 5 && bodyFat < 60 ? weight * (1 - bodyFat / 100) : null;
 }
 
-export function dailyCalorieTarget(profile: BodyProfile): number {
-  const weight = readNumber(profile.weight, "orNaN");
-  const height = readNumber(profile.height, "orNaN");
-  const age = readNumber(profile.age, "orNaN");
-  if (!isSet(weight) || !isSet(height) || !isSet(age)) return 0;
+// Maintenance calories adjusted for the weight goal; undefined while weight, height,
+// age or the activity level is not set, so no made-up target is shown or counted.
+export function dailyCalorieTarget(profile: BodyProfile): number | undefined {
+  const weight = setFigure(profile.weight);
+  const height = setFigure(profile.height);
+  const age = setFigure(profile.age);
+  const activity = readNumber(profile.activityLevel, "orUndefined");
+  if (weight === undefined || height === undefined || age === undefined || activity === undefined) return undefined;
   const lean = leanMass(profile, weight);
   const basal =
     lean !== null
       ? 370 + 21.6 * lean
       : 10 * weight + 6.25 * height - 5 * age + (profile.gender === "male" ? 5 : -161);
   const adjustment = profile.weightGoal === "lose" ? -500 : profile.weightGoal === "gain" ? 300 : 0;
-  return Math.round(basal * readNumber(profile.activityLevel, "orNaN") + adjustment);
+  return Math.round(basal * activity + adjustment);
 }
 
 export interface BmiInfo {
@@ -39,12 +43,11 @@ const BMI_CATEGORIES: ReadonlyArray<{ below: number; category: string; color: st
   { below: Infinity, category: "Obesity", color: "#F87171" },
 ];
 
-export function bmiInfo(profile: BodyProfile): BmiInfo {
-  const weight = readNumber(profile.weight, "orNaN");
-  const height = readNumber(profile.height, "orNaN");
-  if (!isSet(weight) || !isSet(height)) return { bmi: 0, category: "N/A" };
+export function bmiInfo(profile: Pick<BodyProfile, "weight" | "height">): BmiInfo {
+  const weight = setFigure(profile.weight);
+  const height = setFigure(profile.height);
+  if (weight === undefined || height === undefined) return { bmi: 0, category: "N/A" };
   const bmi = roundTo(weight / (height / 100) ** 2, 1);
-  if (!Number.isFinite(bmi)) return { bmi: Number.NaN, category: "N/A" };
   const { category, color } = BMI_CATEGORIES.find((band) => bmi < band.below)!;
   return { bmi, category, color };
 }
@@ -55,13 +58,13 @@ export interface Macros {
   fat: number;
 }
 
-export function recommendMacros(profile: BodyProfile, calories: unknown): Macros {
-  const weight = readNumber(profile.weight, "orNaN");
-  const target = readNumber(calories, "orNaN");
-  if (!isSet(weight) || !isSet(target)) return { protein: 0, carbs: 0, fat: 0 };
+export function recommendMacros(profile: BodyProfile, calories: number | undefined): Macros {
+  const weight = setFigure(profile.weight);
+  const target = setFigure(calories);
+  if (weight === undefined || target === undefined) return { protein: 0, carbs: 0, fat: 0 };
   const lean = leanMass(profile, weight);
   const changing = profile.weightGoal === "lose" || profile.weightGoal === "gain";
-  const strength = Array.isArray(profile.workoutTypes) && profile.workoutTypes.includes("strength_training");
+  const strength = profile.workoutTypes?.includes("strength_training") === true;
   let protein: number;
   let fat: number;
   if (changing) {
@@ -76,9 +79,9 @@ export function recommendMacros(profile: BodyProfile, calories: unknown): Macros
 }
 
 // Robinson's formula.
-export function idealWeightRange(profile: BodyProfile): { range: string } {
-  const height = readNumber(profile.height, "orNaN");
-  if (!(height > 0) || !profile.gender) return { range: "N/A" };
+export function idealWeightRange(profile: Pick<BodyProfile, "height" | "gender">): { range: string } {
+  const height = profile.height;
+  if (height === undefined || !(height > 0) || !profile.gender) return { range: "N/A" };
   const inches = height / 2.54;
   const excess = inches > 60 ? inches - 60 : 0;
   const base = profile.gender === "male" ? 52 + 1.9 * excess : 49 + 1.7 * excess;
@@ -90,13 +93,13 @@ export function idealWeightRange(profile: BodyProfile): { range: string } {
 // At first start the calorie goal follows the profile, until the user has made it their own.
 export function starterGoals(goals: Goals, profile: Profile): Goals {
   const target = dailyCalorieTarget(profile);
-  if (readNumber(goals.calories, "orNaN") === 2500 && target > 0 && profile.name === "User") {
+  if (goals.calories === 2500 && target !== undefined && target > 0 && profile.name === "User") {
     return { ...goals, calories: target };
   }
   return goals;
 }
 
-// Shown in place of a figure that came out as not-a-number (a field holding non-numeric text).
-export function formatFigure(value: number, decimals = 0): string {
-  return Number.isFinite(value) ? value.toFixed(decimals) : "—";
+// A dash stands in for a figure that is not set or came out as not-a-number.
+export function formatFigure(value: number | undefined, decimals = 0): string {
+  return value !== undefined && Number.isFinite(value) ? value.toFixed(decimals) : "—";
 }

@@ -26,7 +26,7 @@ it("re-runs when a target field changes while the goal is still the default", as
   await bindRecordsWith({ profile: { name: "User", age: 30, weight: 0, height: 180, gender: "male", activityLevel: "1.55" } });
   renderHook(() => useStarterGoals());
   expect(calories()).toBe(2500);
-  act(() => rootRecord("profile").set((p) => ({ ...p, weight: "75", bodyFat: 15 })));
+  act(() => rootRecord("profile").set((p) => ({ ...p, weight: 75, bodyFat: 15 })));
   expect(calories()).toBe(2708);
 });
 

@@ -2,13 +2,14 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
 import { setPlatformForTests } from "../../core/platform";
-import { defaultRecord } from "../../core/store/recordKeys";
+import { defaultRecord } from "../../core/records/schema";
 import { rootRecord } from "../../core/store/rootRecords";
 import { ProfileSetupWizard } from "./ProfileSetupWizard";
 
 import type { KeyProvider } from "../../core/platform";
-import { KEYS_NOT_SAVED } from "../../ai/settings/saveAiSettings";
+import { KEYS_NOT_SAVED } from "../../ai/settings/aiSettingsOperations";
 
 const HEADINGS = [
   "Welcome to Fenruda!", "The Basics", "Your Stats", "Your Lifestyle", "Fitness Habits", "Primary Goal",
@@ -17,7 +18,7 @@ const HEADINGS = [
 
 let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
 const setView = vi.fn<(viewKey: string) => void>();
-const showToast = vi.fn<(message: string, type?: string) => void>();
+let toasts: ToastWatch;
 
 const flush = () =>
   act(async () => {
@@ -33,7 +34,6 @@ async function open(records: Record<string, unknown> = {}, keys: Partial<Record<
       currentDate="2025-01-01"
       setView={setView}
       setCurrentDate={() => {}}
-      showToast={showToast}
       workoutDuration={30}
       setWorkoutDuration={() => {}}
     />,
@@ -64,10 +64,11 @@ beforeEach(() => {
   vi.useFakeTimers({ toFake: ["Date"] });
   vi.setSystemTime(new Date(2025, 0, 1, 9, 0));
   setView.mockClear();
-  showToast.mockClear();
+  toasts = watchToasts();
 });
 afterEach(() => {
   cleanup();
+  toasts.stop();
   vi.useRealTimers();
   vi.restoreAllMocks();
   setPlatformForTests(null);
@@ -138,14 +139,14 @@ describe("ProfileSetupWizard", () => {
     expect(rootRecord("profile").get()).toEqual(stored);
 
     await saveProfile();
-    expect(rootRecord("profile").get()).toEqual({
-      ...stored,
+    const { bodyFat: _emptied, ...kept } = stored;
+    expect(rootRecord("profile").get()).toStrictEqual({
+      ...kept,
       name: "Ann &lt;Lee&gt;",
       age: 1,
       birthDate: "2024-12-31",
       gender: "other",
-      height: "168",
-      bodyFat: "",
+      height: 168,
       activityLevel: "1.725",
       sleepHours: 6.5,
       stressLevel: "high",
@@ -165,7 +166,7 @@ describe("ProfileSetupWizard", () => {
     expect(reminders.lunch).toEqual({ enabled: false, time: "12:30" });
     expect(rootRecord("aiSettings").get()).toEqual({ ...defaultRecord("aiSettings"), provider: "chatgpt", isAiTipsEnabled: true });
     expect(Object.fromEntries(fake.state.secrets)).toEqual({ chatgpt: "sk-typed" });
-    expect(showToast).toHaveBeenCalledWith("Detailed profile saved successfully!", "success");
+    expect(toasts.shown).toEqual([["Detailed profile saved successfully!", "success"]]);
     expect(setView).toHaveBeenCalledWith("profile");
   });
 
@@ -198,7 +199,7 @@ describe("ProfileSetupWizard", () => {
     next();
     await saveProfile();
     expect(fake.state.secretWrites).toEqual([]);
-    expect(showToast.mock.calls).toEqual([["Detailed profile saved successfully!", "success"]]);
+    expect(toasts.shown).toEqual([["Detailed profile saved successfully!", "success"]]);
     expect(setView).toHaveBeenCalledWith("profile");
     expect(fake.state.secrets.get("gemini")).toBe("g-stored");
   });
@@ -212,7 +213,10 @@ describe("ProfileSetupWizard", () => {
     fireEvent.click(screen.getByRole("switch", { name: "AI-Powered Daily Tips" }));
     next();
     await saveProfile();
-    expect(showToast).toHaveBeenLastCalledWith(KEYS_NOT_SAVED, "error");
+    expect(toasts.shown).toEqual([
+      ["Detailed profile saved successfully!", "success"],
+      [KEYS_NOT_SAVED, "error"],
+    ]);
     expect(setView).toHaveBeenCalledWith("profile");
     expect(rootRecord("profile").get().hasCompletedOnboarding).toBe(true);
     expect(rootRecord("aiSettings").get()).toEqual({ ...defaultRecord("aiSettings"), isAiTipsEnabled: true });
@@ -243,6 +247,6 @@ describe("ProfileSetupWizard", () => {
     expect(rootRecord("appSettings").get()).toEqual(defaultRecord("appSettings"));
     expect(fake.state.secretWrites).toEqual([]);
     expect(setView).toHaveBeenCalledWith("dashboard");
-    expect(showToast).toHaveBeenCalledWith("You can complete your profile later from the Settings page.", "success");
+    expect(toasts.shown).toEqual([["You can complete your profile later from the Settings page.", "success"]]);
   });
 });

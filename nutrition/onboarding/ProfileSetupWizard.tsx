@@ -35,9 +35,9 @@ function StepContent({ step, drafts }: { step: number; drafts: WizardDrafts }) {
 const buttonClass = "rounded-lg px-5 py-2 font-semibold transition-colors disabled:cursor-not-allowed disabled:opacity-40";
 
 // The detailed profile set-up, shown over the whole window. No step validates anything.
-export function ProfileSetupWizard({ viewKey, setView, showToast }: ViewProps) {
+export function ProfileSetupWizard({ viewKey, setView }: ViewProps) {
   const [step, setStep] = useState(1);
-  const drafts = useWizardDrafts({ setView, showToast });
+  const drafts = useWizardDrafts(setView);
   const isLast = step === STEP_COUNT;
 
   return (

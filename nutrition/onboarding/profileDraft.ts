@@ -1,16 +1,18 @@
+import { readNumber } from "../../core/numbers/readNumber";
 import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import type { Profile } from "../../core/records/profile";
+import { withFields } from "../../core/records/recordSpec";
 import { escapeHtml } from "../../core/store/escapeHtml";
-import type { NumberOrText, Profile } from "../../core/store/recordTypes";
-import { listOf } from "../profilePages/personalInfo";
 
 // Every profile field the wizard edits; all of them are written back on save.
 export interface ProfileDraft {
   name: string;
   birthDate: string;
-  height: NumberOrText;
-  weight: NumberOrText;
-  goalWeight: NumberOrText;
-  bodyFat: NumberOrText;
+  // Figures as typed; an empty one is "not set".
+  height: string;
+  weight: string;
+  goalWeight: string;
+  bodyFat: string;
   gender: string;
   activityLevel: string;
   fitnessLevel: string;
@@ -26,40 +28,32 @@ export interface ProfileDraft {
 
 export type ListField = "workoutTypes" | "dietaryRestrictions" | "allergies" | "healthConditions";
 
-const isEmpty = (value: unknown) => value === undefined || value === null || value === "";
+const figureText = (value: number | undefined) => (value === undefined ? "" : String(value));
 
-const textOr = (value: unknown, fallback: string): string => (isEmpty(value) ? fallback : String(value));
-
-const figureOr = (value: unknown, fallback: NumberOrText): NumberOrText =>
-  isEmpty(value) ? fallback : typeof value === "number" ? value : String(value);
-
-// Sliders need a number; text that is not one falls back like a missing value.
-function numberOr(value: unknown, fallback: number): number {
-  const number = isEmpty(value) ? Number.NaN : Number(value);
-  return Number.isFinite(number) ? number : fallback;
-}
+// An empty choice falls back like a missing one.
+const choiceOr = (value: string | undefined, fallback: string) => (value === undefined || value === "" ? fallback : value);
 
 export function profileDraftOf(profile: Profile): ProfileDraft {
-  const workoutDays = numberOr(profile.workoutDays, 3);
   return {
     // Stored escaped; edited as typed so a re-save does not escape it twice.
-    name: unescapeHtml(textOr(profile.name, "")),
-    birthDate: textOr(profile.birthDate, ""),
-    height: figureOr(profile.height, ""),
-    weight: figureOr(profile.weight, ""),
-    goalWeight: figureOr(profile.goalWeight, ""),
-    bodyFat: figureOr(profile.bodyFat, ""),
-    gender: textOr(profile.gender, "male"),
-    activityLevel: textOr(profile.activityLevel, "1.2"),
-    fitnessLevel: textOr(profile.fitnessLevel, "beginner"),
-    workoutDays: workoutDays === 0 ? 3 : workoutDays,
-    workoutTypes: listOf(profile.workoutTypes),
-    dietaryRestrictions: listOf(profile.dietaryRestrictions),
-    allergies: listOf(profile.allergies),
-    healthConditions: listOf(profile.healthConditions),
-    weightGoal: textOr(profile.weightGoal, "maintain"),
-    sleepHours: numberOr(profile.sleepHours, 8),
-    stressLevel: textOr(profile.stressLevel, "low"),
+    name: unescapeHtml(profile.name),
+    birthDate: profile.birthDate ?? "",
+    height: figureText(profile.height),
+    weight: figureText(profile.weight),
+    goalWeight: figureText(profile.goalWeight),
+    bodyFat: figureText(profile.bodyFat),
+    gender: choiceOr(profile.gender, "male"),
+    activityLevel: choiceOr(profile.activityLevel, "1.2"),
+    fitnessLevel: choiceOr(profile.fitnessLevel, "beginner"),
+    // The slider starts at 3 rather than at none.
+    workoutDays: profile.workoutDays || 3,
+    workoutTypes: profile.workoutTypes ?? [],
+    dietaryRestrictions: profile.dietaryRestrictions ?? [],
+    allergies: profile.allergies ?? [],
+    healthConditions: profile.healthConditions ?? [],
+    weightGoal: choiceOr(profile.weightGoal, "maintain"),
+    sleepHours: profile.sleepHours ?? 8,
+    stressLevel: choiceOr(profile.stressLevel, "low"),
   };
 }
 
@@ -69,12 +63,18 @@ export function ageFromBirthDate(birthDate: string, today: Date): number | null 
   return year ? today.getFullYear() - Number(year[0]) : null;
 }
 
+const figureOf = (text: string) => readNumber(text, "orUndefined");
+
+// The draft laid over the stored profile: figures as numbers, an emptied one left out.
 export function savedProfile(stored: Profile, draft: ProfileDraft, today: Date): Profile {
-  return {
-    ...stored,
+  return withFields(stored, {
     ...draft,
     name: escapeHtml(draft.name),
+    height: figureOf(draft.height),
+    weight: figureOf(draft.weight),
+    goalWeight: figureOf(draft.goalWeight),
+    bodyFat: figureOf(draft.bodyFat),
     age: ageFromBirthDate(draft.birthDate, today) ?? stored.age,
     hasCompletedOnboarding: true,
-  };
+  });
 }

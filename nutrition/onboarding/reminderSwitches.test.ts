@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { defaultRecord } from "../../core/store/recordKeys";
-import type { AppSettings } from "../../core/store/recordTypes";
+import type { AppSettings } from "../../core/records/reminders";
+import { defaultRecord } from "../../core/records/schema";
 import { areMealRemindersOn, flipMealReminders, flipWaterReminder, isWaterReminderOn } from "./reminderSwitches";
 
 const withMeals = (breakfast: boolean, lunch: boolean, dinner: boolean): AppSettings => {

@@ -1,4 +1,4 @@
-import type { AppSettings, Reminder } from "../../core/store/recordTypes";
+import type { AppSettings, Reminder } from "../../core/records/reminders";
 
 const MEAL_REMINDERS = ["breakfast", "lunch", "dinner"] as const;
 

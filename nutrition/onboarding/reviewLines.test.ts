@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { defaultRecord } from "../../core/store/recordKeys";
+import { defaultRecord } from "../../core/records/schema";
 import { profileDraftOf, type ProfileDraft } from "./profileDraft";
 import { reviewRows } from "./reviewLines";
 
@@ -16,7 +16,7 @@ describe("reviewRows", () => {
       birthDate: "1990-12-31",
       gender: "other",
       height: "168",
-      weight: 64,
+      weight: "64",
       goalWeight: "60",
       bodyFat: "22",
       fitnessLevel: "intermediate",

@@ -1,20 +1,17 @@
 import { useState } from "react";
-import { useRecord } from "../../core/store/rootRecords";
-import type { AiSettings, AppSettings } from "../../core/store/recordTypes";
-import { profileDraftOf, savedProfile, type ProfileDraft } from "./profileDraft";
 import { useKeyDrafts } from "../../ai/keys/useKeyDrafts";
-import { KEYS_NOT_SAVED, saveAiSettings } from "../../ai/settings/saveAiSettings";
-
-export interface WizardExits {
-  setView: (viewKey: string) => void;
-  showToast: (message: string, type?: string) => void;
-}
+import { showOutcome } from "../../core/notifications/outcome";
+import type { AiSettings } from "../../core/records/ai";
+import type { AppSettings } from "../../core/records/reminders";
+import { useRecordValue } from "../../core/store/rootRecords";
+import { saveDetailedProfile, skipDetailedProfile } from "./onboardingOperations";
+import { profileDraftOf, type ProfileDraft } from "./profileDraft";
 
 // The three drafts live only while the wizard is shown; nothing is stored before one of its two exits.
-export function useWizardDrafts({ setView, showToast }: WizardExits) {
-  const [profile, setProfile] = useRecord("profile");
-  const [appSettings, setAppSettings] = useRecord("appSettings");
-  const [aiSettings] = useRecord("aiSettings");
+export function useWizardDrafts(setView: (viewKey: string) => void) {
+  const profile = useRecordValue("profile");
+  const appSettings = useRecordValue("appSettings");
+  const aiSettings = useRecordValue("aiSettings");
   const [profileDraft, setProfileDraft] = useState<ProfileDraft>(() => profileDraftOf(profile));
   const [settingsDraft, setSettingsDraft] = useState<AppSettings>(() => structuredClone(appSettings));
   const [aiDraft, setAiDraft] = useState<AiSettings>(() => ({ ...aiSettings }));
@@ -24,23 +21,18 @@ export function useWizardDrafts({ setView, showToast }: WizardExits) {
   const editProfile = <F extends keyof ProfileDraft>(field: F, value: ProfileDraft[F]) =>
     setProfileDraft((current) => ({ ...current, [field]: value }));
 
-  // Keys are saved as on the AI settings page: a credential store that refuses them
-  // is reported, and everything else is still saved.
   const save = async () => {
     if (isSaving) return;
     setIsSaving(true);
-    const areKeysSaved = await saveAiSettings(aiDraft, changedKeys());
-    setProfile((current) => savedProfile(current, profileDraft, new Date()));
-    setAppSettings(settingsDraft);
-    showToast("Detailed profile saved successfully!", "success");
-    if (!areKeysSaved) showToast(KEYS_NOT_SAVED, "error");
+    const drafts = { profile: profileDraft, settings: settingsDraft, ai: aiDraft, keys: changedKeys() };
+    (await saveDetailedProfile(drafts, new Date())).forEach(showOutcome);
     setView("profile");
   };
 
   const skip = () => {
-    setProfile((current) => ({ ...current, hasCompletedOnboarding: true }));
+    const outcome = skipDetailedProfile();
     setView("dashboard");
-    showToast("You can complete your profile later from the Settings page.", "success");
+    showOutcome(outcome);
   };
 
   return {

@@ -1,12 +1,14 @@
 import { useEffect, useState } from "react";
 import { Sparkles } from "lucide-react";
-import { useRecord } from "../../core/store/rootRecords";
-import type { Goals } from "../../core/store/recordTypes";
+import { showOutcome } from "../../core/notifications/outcome";
+import { showToast } from "../../core/notifications/messages";
+import type { Goals } from "../../core/records/profile";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { dailyCalorieTarget, recommendMacros } from "../metrics/bodyMetrics";
 import { capitalise } from "../../core/util/capitalise";
 import { CardTitle, Field } from "./formParts";
+import { saveGoals } from "./profileOperations";
 
 const WEIGHT_GOALS = ["lose", "maintain", "gain"] as const;
 
@@ -19,9 +21,15 @@ const GOAL_FIELDS: ReadonlyArray<{ field: "calories" | "protein" | "carbs" | "fa
 
 const buttonClass = "rounded-lg px-4 py-2 font-semibold transition-colors";
 
-export function GoalsPage({ showToast }: SettingsSectionProps) {
-  const [goals, setGoals] = useRecord("goals");
-  const [profile, setProfile] = useRecord("profile");
+// A typed goal as a number; an emptied field is a goal of 0.
+const typedGoal = (text: string) => {
+  const goal = Number(text);
+  return Number.isFinite(goal) ? goal : 0;
+};
+
+export function GoalsPage() {
+  const goals = useRecordValue("goals");
+  const profile = useRecordValue("profile");
   const storedGoal = profile.weightGoal || "maintain";
   const [draft, setDraft] = useState<Goals>(goals);
   const [weightGoal, setWeightGoal] = useState(storedGoal);
@@ -33,7 +41,7 @@ export function GoalsPage({ showToast }: SettingsSectionProps) {
   const recommend = () => {
     const chosen = { ...profile, weightGoal };
     const calories = dailyCalorieTarget(chosen);
-    if (!(calories > 0)) {
+    if (calories === undefined || !(calories > 0)) {
       showToast("Please complete your profile (weight, height, age) to get a recommendation.", "error");
       return;
     }
@@ -41,11 +49,7 @@ export function GoalsPage({ showToast }: SettingsSectionProps) {
     showToast("Goals recommended based on your profile!", "success");
   };
 
-  const save = () => {
-    setGoals((current) => ({ ...current, ...draft }));
-    setProfile((current) => ({ ...current, weightGoal }));
-    showToast("Goals saved!", "success");
-  };
+  const save = () => showOutcome(saveGoals(draft, weightGoal));
 
   return (
     <div className="space-y-6">
@@ -82,8 +86,8 @@ export function GoalsPage({ showToast }: SettingsSectionProps) {
             <Field
               key={field}
               label={label}
-              value={draft[field]}
-              onChange={(text) => setDraft((current) => ({ ...current, [field]: text === "" ? 0 : Number(text) }))}
+              value={draft[field] ?? ""}
+              onChange={(text) => setDraft((current) => ({ ...current, [field]: typedGoal(text) }))}
             />
           ))}
         </div>

@@ -1,9 +1,11 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
 import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
+import { activityLevels } from "../metrics/activityLevels";
 import { PersonalInfoPage } from "./PersonalInfoPage";
 
 const PROFILE = {
@@ -26,18 +28,27 @@ const save = () => fireEvent.click(screen.getByRole("button", { name: "Save Chan
 const level = (name: string) => within(screen.getByRole("group", { name: "Activity Level" })).getByRole("button", { name: new RegExp(name) });
 
 describe("PersonalInfoPage", () => {
-  afterEach(cleanup);
+  let toasts: ToastWatch;
+  beforeEach(() => {
+    toasts = watchToasts();
+  });
+  afterEach(() => {
+    cleanup();
+    toasts.stop();
+  });
 
-  it("saves the weight under the selected day, leaving other days alone", async () => {
-    const { showToast } = await renderPage();
+  it("saves the weight under the selected day, leaving other days alone, and stores figures as numbers", async () => {
+    await renderPage({ bodyMeasurements: { waist: "80", hips: 95, neck: 38 } });
     expect(field("Weight (kg)").value).toBe("76.4");
     type("Weight (kg)", "74.8");
     type("Waist (cm)", "79");
+    type("Hips (cm)", "");
+    type("Goal Weight (kg)", "68.5");
     save();
-    expect(showToast).toHaveBeenCalledWith("Personal info saved!", "success");
+    expect(toasts.shown).toEqual([["Personal info saved!", "success"]]);
     expect(rootRecord("weightLog").get()).toEqual({ "2024-03-01": 77, [DAY]: 74.8 });
-    expect(rootRecord("profile").get()).toEqual({ ...PROFILE, weight: "74.8" });
-    expect(rootRecord("bodyMeasurements").get()).toEqual({ waist: "79" });
+    expect(rootRecord("profile").get()).toEqual({ ...PROFILE, weight: 74.8, goalWeight: 68.5 });
+    expect(rootRecord("bodyMeasurements").get()).toEqual({ waist: 79, neck: 38 });
   });
 
   it("starts from the profile weight on a day with nothing logged and follows a change of day", async () => {
@@ -63,13 +74,12 @@ describe("PersonalInfoPage", () => {
     ["a stored weight that is not a number", { profile: { ...PROFILE, weight: "heavy" }, weightLog: {} }, undefined],
     ["a weight of 0", {}, "0"],
   ])("refuses %s and stores nothing", async (_, records, typed) => {
-    const { showToast } = await renderPage(records);
+    await renderPage(records);
     const before = ["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get());
     if (typed !== undefined) type("Weight (kg)", typed);
     type("Name", "Changed");
     save();
-    expect(showToast).toHaveBeenCalledWith("Please enter a valid weight.", "error");
-    expect(showToast).not.toHaveBeenCalledWith("Personal info saved!", "success");
+    expect(toasts.shown).toEqual([["Please enter a valid weight.", "error"]]);
     expect(["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get())).toEqual(before);
   });
 
@@ -93,13 +103,18 @@ describe("PersonalInfoPage", () => {
     expect(level("Sedentary").textContent).toContain("2136 kcal");
     fireEvent.click(level("Sedentary"));
     save();
-    expect(rootRecord("profile").get()).toMatchObject({ activityLevel: "1.2", bodyFat: "", weightGoal: "lose" });
+    expect(rootRecord("profile").get()).toMatchObject({ activityLevel: "1.2", weight: 80, weightGoal: "lose" });
+    expect(rootRecord("profile").get()).not.toHaveProperty("bodyFat");
   });
 
-  it("shows a dash, never NaN, for a stored weight that is not a number", async () => {
-    await renderPage({ profile: { ...PROFILE, weight: "heavy" }, weightLog: {} });
-    expect(level("Sedentary").textContent).toContain("— kcal");
-    expect(screen.queryByText(/NaN/)).toBeNull();
+  it.each([
+    ["a stored weight that is not a number", { profile: { ...PROFILE, weight: "heavy" }, weightLog: {} }],
+    ["no stored height", { profile: { ...PROFILE, height: undefined } }],
+    ["an age of 0", { profile: { ...PROFILE, age: 0 } }],
+  ])("prices every level as a dash, never NaN or 0, with %s", async (_, records) => {
+    await renderPage(records);
+    expect(activityLevels.map(({ name }) => level(name).textContent)).toEqual(activityLevels.map(() => expect.stringContaining("— kcal")));
+    expect(screen.queryByText(/NaN|\b0 kcal/)).toBeNull();
   });
 
   it("lists the health profile read-only and leads to the setup", async () => {

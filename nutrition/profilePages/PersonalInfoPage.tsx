@@ -1,16 +1,23 @@
 import { useEffect, useState } from "react";
-import { unescapeHtml } from "../../core/notifications/unescapeHtml";
-import { escapeHtml } from "../../core/store/escapeHtml";
+import { showOutcome } from "../../core/notifications/outcome";
 import { todayKey } from "../../core/store/dates";
-import { useRecord } from "../../core/store/rootRecords";
-import type { DayRecord, Profile } from "../../core/store/recordTypes";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { activityLevels } from "../metrics/activityLevels";
 import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
 import { capitalise } from "../../core/util/capitalise";
 import { CardTitle, Field, inputClass } from "./formParts";
-import { listOf, parsedWeight, startingWeight, unitWords } from "./personalInfo";
+import {
+  bodyProfileOf,
+  measurementTextsOf,
+  personalInfoFieldsOf,
+  startingWeight,
+  unitWords,
+  type MeasurementTexts,
+  type PersonalInfoFields,
+} from "./personalInfo";
+import { savePersonalInfo } from "./profileOperations";
 
 const MEASUREMENTS = [
   { field: "waist", label: "Waist" },
@@ -25,60 +32,45 @@ const HEALTH_LISTS = [
   { field: "healthConditions", heading: "Health Conditions:" },
 ] as const;
 
-const shown = (value: unknown): string => (value === undefined || value === null ? "" : String(value));
-
-// Names are stored escaped; the field shows them as typed.
-const draftOf = (profile: Profile): Profile => ({ ...profile, name: unescapeHtml(shown(profile.name)) });
-
-export function PersonalInfoPage({ showToast, currentDate, setView }: SettingsSectionProps) {
-  const [profile, setProfile] = useRecord("profile");
-  const [bodyMeasurements, setBodyMeasurements] = useRecord("bodyMeasurements");
-  const [weightLog, setWeightLog] = useRecord("weightLog");
-  const [appPreferences] = useRecord("appPreferences");
+export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps) {
+  const profile = useRecordValue("profile");
+  const bodyMeasurements = useRecordValue("bodyMeasurements");
+  const weightLog = useRecordValue("weightLog");
+  const appPreferences = useRecordValue("appPreferences");
   const day = currentDate ?? todayKey();
-  const units = unitWords(appPreferences?.unitSystem);
+  const units = unitWords(appPreferences.unitSystem);
 
-  const [draft, setDraft] = useState<Profile>(() => draftOf(profile));
-  const [measurements, setMeasurements] = useState<DayRecord>(bodyMeasurements);
+  const [fields, setFields] = useState<PersonalInfoFields>(() => personalInfoFieldsOf(profile));
+  const [measurements, setMeasurements] = useState<MeasurementTexts>(() => measurementTextsOf(bodyMeasurements));
   const [weightText, setWeightText] = useState(() => startingWeight(weightLog, day, profile.weight));
 
   useEffect(() => {
-    setDraft(draftOf(profile));
-    setMeasurements(bodyMeasurements);
+    setFields(personalInfoFieldsOf(profile));
+    setMeasurements(measurementTextsOf(bodyMeasurements));
     setWeightText(startingWeight(weightLog, day, profile.weight));
   }, [profile, bodyMeasurements, weightLog, day]);
 
-  const edit = (field: string) => (text: string) => setDraft((current) => ({ ...current, [field]: text }));
+  const edit = (field: keyof PersonalInfoFields) => (text: string) => setFields((current) => ({ ...current, [field]: text }));
 
-  const save = () => {
-    const weight = parsedWeight(weightText);
-    if (weight === null) {
-      showToast("Please enter a valid weight.", "error");
-      return;
-    }
-    setProfile({ ...draft, name: escapeHtml(draft.name), weight: weightText });
-    setBodyMeasurements(measurements);
-    setWeightLog((log) => ({ ...log, [day]: weight }));
-    showToast("Personal info saved!", "success");
-  };
+  const save = () => showOutcome(savePersonalInfo(day, { fields, weight: weightText, measurements }));
 
   // The levels are priced for the profile as it would be saved, at maintenance.
-  const priced = { ...draft, weight: weightText, weightGoal: "maintain" };
+  const priced = { ...bodyProfileOf(fields, weightText), weightGoal: "maintain" };
 
   return (
     <div className="space-y-6">
       <Card>
         <CardTitle>Your Profile</CardTitle>
         <div className="grid gap-4 sm:grid-cols-2">
-          <Field type="text" label="Name" value={draft.name} onChange={edit("name")} />
-          <Field label="Age" value={shown(draft.age)} onChange={edit("age")} />
+          <Field type="text" label="Name" value={fields.name} onChange={edit("name")} />
+          <Field label="Age" value={fields.age} onChange={edit("age")} />
           <Field label={`Weight (${units.weight})`} value={weightText} onChange={setWeightText} />
-          <Field label={`Height (${units.length})`} value={shown(draft.height)} onChange={edit("height")} />
-          <Field label={`Goal Weight (${units.weight})`} value={shown(draft.goalWeight)} onChange={edit("goalWeight")} />
-          <Field label="Body Fat (%)" value={shown(draft.bodyFat)} onChange={edit("bodyFat")} />
+          <Field label={`Height (${units.length})`} value={fields.height} onChange={edit("height")} />
+          <Field label={`Goal Weight (${units.weight})`} value={fields.goalWeight} onChange={edit("goalWeight")} />
+          <Field label="Body Fat (%)" value={fields.bodyFat} onChange={edit("bodyFat")} />
           <label className="block space-y-1">
             <span className="text-sm text-gray-400">Gender</span>
-            <select className={inputClass} value={shown(draft.gender)} onChange={(event) => edit("gender")(event.target.value)}>
+            <select className={inputClass} value={fields.gender} onChange={(event) => edit("gender")(event.target.value)}>
               <option value="male">Male</option>
               <option value="female">Female</option>
             </select>
@@ -90,7 +82,7 @@ export function PersonalInfoPage({ showToast, currentDate, setView }: SettingsSe
           </span>
           <div role="group" aria-labelledby="activity-level-label" className="mt-2 space-y-2">
             {activityLevels.map((level) => {
-              const isSelected = shown(draft.activityLevel) === level.value;
+              const isSelected = fields.activityLevel === level.value;
               const kcal = dailyCalorieTarget({ ...priced, activityLevel: level.value });
               return (
                 <button
@@ -120,7 +112,7 @@ export function PersonalInfoPage({ showToast, currentDate, setView }: SettingsSe
             <Field
               key={field}
               label={`${label} (${units.length})`}
-              value={shown(measurements[field])}
+              value={measurements[field]}
               onChange={(text) => setMeasurements((current) => ({ ...current, [field]: text }))}
             />
           ))}
@@ -130,7 +122,7 @@ export function PersonalInfoPage({ showToast, currentDate, setView }: SettingsSe
         <CardTitle>Dietary &amp; Health Profile</CardTitle>
         <div className="space-y-4">
           {HEALTH_LISTS.map(({ field, heading }) => {
-            const items = listOf(profile[field]);
+            const items = profile[field] ?? [];
             return (
               <div key={field}>
                 <h4 className="mb-2 font-semibold text-gray-300">{heading}</h4>
