@@ -1,6 +1,6 @@
 import { Bot, BrainCircuit, Lightbulb, Sparkles } from "lucide-react";
 import type { FeatureDescription } from "../core/shell/featureDescription";
-import { useRecord } from "../core/store/rootRecords";
+import { useRecordValue } from "../core/store/rootRecords";
 import { AiChatView } from "./chat/AiChatView";
 import { AiInsightsView } from "./insights/AiInsightsView";
 import { startApiKeyStore } from "./keys/apiKeyStore";
@@ -9,8 +9,7 @@ import { AiSettingsView } from "./settings/AiSettingsView";
 
 // The sidebar offers the insights only while AI learning is on; other ways to the view stay open.
 function useIsInsightsShown(): boolean {
-  const [learning] = useRecord("aiLearningSettings");
-  return learning?.isEnabled === true;
+  return useRecordValue("aiLearningSettings").isEnabled === true;
 }
 
 export const aiFeature: FeatureDescription = {

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
 import { setPlatformForTests } from "../../core/platform";
 import { writeItem } from "../../core/store/kvStore";
 import { rootRecord } from "../../core/store/rootRecords";
@@ -9,6 +9,7 @@ import { flushPendingWrites } from "../../core/store/writeScheduler";
 import { requestConversation, type AiOutcome, type ChatMessage } from "../client/aiRequests";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { MAX_PHOTO_BYTES } from "../photos/photoFile";
+import { watchToasts } from "../../core/testing/toastWatch";
 import { AiChatView } from "./AiChatView";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
@@ -23,7 +24,7 @@ const keyStatus = vi.mocked(useApiKeyStatus);
 const DAY = "2024-05-01";
 const PHOTO_DATA_URL = "data:image/png;base64,iVBORw==";
 let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+let toasts: ReturnType<typeof watchToasts>;
 let setView: ReturnType<typeof vi.fn<(viewKey: string) => void>>;
 
 // Stored history is plain JSON text, written as the store would hold it.
@@ -32,7 +33,6 @@ async function open({ history, historyText, records = {} }: { history?: ChatMess
   const text = historyText ?? (history ? JSON.stringify(history) : undefined);
   if (text !== undefined) await writeItem("aiChatHistory", text);
   fake.state.writes.length = 0;
-  showToast = vi.fn<(message: string, type?: string) => void>();
   setView = vi.fn<(viewKey: string) => void>();
   return render(
     <AiChatView
@@ -40,7 +40,6 @@ async function open({ history, historyText, records = {} }: { history?: ChatMess
       currentDate={DAY}
       setView={setView}
       setCurrentDate={() => {}}
-      showToast={showToast}
       workoutDuration={30}
       setWorkoutDuration={() => {}}
     />,
@@ -77,6 +76,7 @@ async function attach(file: File) {
 const photoFile = () => new File([Uint8Array.from(atob("iVBORw=="), (c) => c.charCodeAt(0))], "meal.png", { type: "image/png" });
 
 beforeEach(() => {
+  toasts = watchToasts();
   request.mockReset();
   keyStatus.mockReturnValue({ isCurrentKeySet: true, isStoreAvailable: true, isKnown: true });
   vi.spyOn(console, "error").mockImplementation(() => {});
@@ -84,6 +84,7 @@ beforeEach(() => {
 });
 afterEach(() => {
   cleanup();
+  toasts.stop();
   vi.useRealTimers();
   vi.restoreAllMocks();
   setPlatformForTests(null);
@@ -155,7 +156,7 @@ describe("sending", () => {
   it("refuses a photo over 4 MB; one of exactly 4 MB is taken", async () => {
     await open();
     await choose(new File([new Uint8Array(MAX_PHOTO_BYTES + 1)], "big.png", { type: "image/png" }));
-    expect(showToast).toHaveBeenCalledWith("Image size cannot exceed 4MB.", "error");
+    expect(toasts.shown).toEqual([["Image size cannot exceed 4MB.", "error"]]);
     expect(screen.queryByAltText("Photo to send")).toBeNull();
     await attach(new File([new Uint8Array(MAX_PHOTO_BYTES)], "edge.png", { type: "image/png" }));
     expect(screen.getByAltText("Photo to send")).toBeTruthy();
@@ -176,7 +177,7 @@ describe("sending", () => {
     await clickSend();
     expect(shownTexts()).toHaveLength(4);
     await fail(reply);
-    expect(showToast).toHaveBeenCalledWith(toast, "error");
+    expect(toasts.shown).toEqual([[toast, "error"]]);
     expect(console.error).toHaveBeenCalledWith("AI Chat Error:", expect.objectContaining({ message: toast }));
     expect(box().value).toBe("What is this?");
     expect((screen.getByAltText("Photo to send") as HTMLImageElement).src).toBe(PHOTO_DATA_URL);
@@ -256,32 +257,32 @@ describe("answer buttons", () => {
       { id: 1714640400000, name: "Salmon Bowl", calories: 450, protein: 32.5, carbs: 0, fat: 0, mealType: "Snacks" },
     ]);
     expect(rootRecord("mealPlan").get()[DAY].snacks).toHaveLength(1);
-    expect(showToast).toHaveBeenLastCalledWith("Salmon Bowl logged from AI response!", "success");
+    expect(toasts.last()).toEqual(["Salmon Bowl logged from AI response!", "success"]);
 
     fireEvent.click(screen.getByRole("button", { name: "Save Recipe" }));
     expect(rootRecord("customMeals").get()).toEqual([
       { id: "custom-1", name: "Old" },
       { id: "custom-1714640400000", name: "Salmon Bowl", calories: 450, protein: 32.5, carbs: 0, fat: 0 },
     ]);
-    expect(showToast).toHaveBeenLastCalledWith("Salmon Bowl saved to your recipes!", "success");
+    expect(toasts.last()).toEqual(["Salmon Bowl saved to your recipes!", "success"]);
   });
 
   it("an answer without figures only shows the error toasts", async () => {
     await open({ history: answer("Drink more water.") });
     fireEvent.click(screen.getByRole("button", { name: "Log Food" }));
-    expect(showToast).toHaveBeenLastCalledWith("Could not find nutritional data to log.", "error");
+    expect(toasts.last()).toEqual(["Could not find nutritional data to log.", "error"]);
     fireEvent.click(screen.getByRole("button", { name: "Save Recipe" }));
-    expect(showToast).toHaveBeenLastCalledWith("Could not find a recipe to save.", "error");
+    expect(toasts.last()).toEqual(["Could not find a recipe to save.", "error"]);
     flushPendingWrites();
-    expect(fake.state.writes.filter(([key]) => key !== "aiChatHistory")).toEqual([]);
+    expect(["logData", "mealPlan", "customMeals"].map((key) => writesOf(fake, key))).toEqual([0, 0, 0]);
   });
 
   it("an answer without a name is logged as AI Logged Food but not saved as a recipe", async () => {
     await open({ history: answer("\nCalories: 200") });
     fireEvent.click(screen.getByRole("button", { name: "Log Food" }));
-    expect(showToast).toHaveBeenLastCalledWith("AI Logged Food logged from AI response!", "success");
+    expect(toasts.last()).toEqual(["AI Logged Food logged from AI response!", "success"]);
     fireEvent.click(screen.getByRole("button", { name: "Save Recipe" }));
-    expect(showToast).toHaveBeenLastCalledWith("Could not find a recipe to save.", "error");
+    expect(toasts.last()).toEqual(["Could not find a recipe to save.", "error"]);
     expect(rootRecord("customMeals").get()).toEqual([]);
   });
 });
@@ -314,6 +315,7 @@ describe("stored history", () => {
     fireEvent.click(within(screen.getByRole("dialog")).getByRole("button", { name: "Clear" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     expect(storedHistory()).toEqual([]);
+    expect(toasts.shown).toEqual([["Chat cleared.", "success"]]);
     expect(screen.getByRole("heading", { name: "Fenruda AI" })).toBeTruthy();
     expect(screen.getByRole("button", { name: "Clear Chat" }).hasAttribute("disabled")).toBe(true);
   });

@@ -1,13 +1,15 @@
 import { useState } from "react";
 import { CalendarDays, CalendarRange, Trash2 } from "lucide-react";
 import { dayLogOf } from "../../core/dayLog/logData";
-import { useRecord } from "../../core/store/rootRecords";
+import { showToast } from "../../core/notifications/messages";
+import { showOutcome } from "../../core/notifications/outcome";
+import { useRecordValue } from "../../core/store/rootRecords";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import { Card } from "../../core/ui/Card";
-import { providerOf } from "../client/aiRequests";
+import { providerOf } from "../client/aiEndpoints";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
-import { logAnswerAsSnack, saveAnswerAsRecipe } from "./answerActions";
+import { logAnswerAsSnack, saveAnswerAsRecipe } from "./answerOperations";
 import { dayAnalysisText, weekAnalysisText, workoutsOf } from "./chatAnalysis";
 import { ChatComposer } from "./ChatComposer";
 import { ChatMessageList } from "./ChatMessageList";
@@ -20,9 +22,9 @@ const analysisButton =
   "flex flex-1 items-center justify-center gap-2 rounded-lg bg-purple-600/80 px-3 py-2 text-sm font-semibold text-white transition-colors hover:bg-purple-500";
 
 export function AiChatView(props: ViewProps) {
-  const [aiSettings] = useRecord("aiSettings");
+  const aiSettings = useRecordValue("aiSettings");
   const { isCurrentKeySet } = useApiKeyStatus();
-  const isConfigured = Boolean(aiSettings?.provider) && isCurrentKeySet;
+  const isConfigured = aiSettings.provider !== "" && isCurrentKeySet;
   return (
     <section aria-label={viewTitle(props.viewKey)} data-view={props.viewKey}>
       {isConfigured ? <CoachChatPanel {...props} /> : <NotConfiguredCard onOpenSettings={() => props.setView("settings")} />}
@@ -31,13 +33,13 @@ export function AiChatView(props: ViewProps) {
 }
 
 // Mounted only while the chat can be used, so the history is bound only then.
-function CoachChatPanel({ currentDate, showToast }: ViewProps) {
-  const [aiSettings] = useRecord("aiSettings");
-  const [logData] = useRecord("logData");
-  const [workoutLog] = useRecord("workoutLog");
-  const [goals] = useRecord("goals");
-  const chat = useCoachChat(providerOf(aiSettings), showToast);
-  const photoChooser = usePhotoChooser(showToast, chat.attachPhoto, { tooLarge: "Image size cannot exceed 4MB.", label: "Image file" });
+function CoachChatPanel({ currentDate }: ViewProps) {
+  const aiSettings = useRecordValue("aiSettings");
+  const logData = useRecordValue("logData");
+  const workoutLog = useRecordValue("workoutLog");
+  const goals = useRecordValue("goals");
+  const chat = useCoachChat(providerOf(aiSettings));
+  const photoChooser = usePhotoChooser(chat.attachPhoto, { tooLarge: "Image size cannot exceed 4MB.", label: "Image file" });
   const [isClearOpen, setClearOpen] = useState(false);
 
   // The first line names the real today; the figures are those of the selected day.
@@ -68,8 +70,8 @@ function CoachChatPanel({ currentDate, showToast }: ViewProps) {
       <ChatMessageList
         history={chat.history}
         isWaiting={chat.isWaiting}
-        onLogFood={(answer) => logAnswerAsSnack(answer, currentDate, showToast)}
-        onSaveRecipe={(answer) => saveAnswerAsRecipe(answer, showToast)}
+        onLogFood={(answer) => showOutcome(logAnswerAsSnack(answer, currentDate))}
+        onSaveRecipe={(answer) => showOutcome(saveAnswerAsRecipe(answer))}
       />
       <div className="flex gap-2">
         <button type="button" className={analysisButton} onClick={analyzeDay}>

@@ -1,4 +1,5 @@
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
+import type { Recipe } from "../../core/records/recipes";
 import { parseLabelledNutrition } from "../client/replyParsers";
 
 export const DEFAULT_ANSWER_NAME = "AI Logged Food";
@@ -9,10 +10,6 @@ export interface AnswerFigures {
   protein: number;
   carbs: number;
   fat: number;
-}
-
-export interface SavedRecipe extends AnswerFigures {
-  id: string;
 }
 
 // The first line names the dish (mark-up removed); the figures are taken as written.
@@ -30,7 +27,7 @@ export function snackFromAnswer(answer: string, now: number): MealEntry | null {
 }
 
 // An answer without a dish name of its own is not worth keeping as a recipe.
-export function recipeFromAnswer(answer: string, now: number): SavedRecipe | null {
+export function recipeFromAnswer(answer: string, now: number): Recipe | null {
   const figures = readAnswerFigures(answer);
   if (!figures || figures.name === DEFAULT_ANSWER_NAME) return null;
   return { id: `custom-${now}`, ...figures };

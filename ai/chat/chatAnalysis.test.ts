@@ -1,11 +1,13 @@
 import { describe, expect, it } from "vitest";
-import type { MealEntry } from "../../core/dayLog/logData";
+import type { LogData, MealEntry } from "../../core/records/foodLog";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutEntry, WorkoutLog } from "../../core/records/workouts";
 import { dayAnalysisText, weekAnalysisText } from "./chatAnalysis";
 
-const goals = { calories: 2000, protein: "150", carbs: 250, fat: 70 };
+const goals: Goals = { calories: 2000, protein: 150, carbs: 250, fat: 70 };
 const GOAL_LINES = ["- Calories: 2000 kcal", "- Protein: 150g", "- Carbs: 250g", "- Fat: 70g"];
-const meal = (calories: unknown, protein: unknown = 0, carbs: unknown = 0, fat: unknown = 0) =>
-  ({ id: 1, name: "m", mealType: "Lunch", calories, protein, carbs, fat }) as MealEntry;
+const meal = (calories: number, protein = 0, carbs = 0, fat = 0): MealEntry => ({ id: 1, name: "m", mealType: "Lunch", calories, protein, carbs, fat });
+const workout = (duration: number, caloriesBurned: number): WorkoutEntry => ({ id: 1, name: "w", duration, caloriesBurned });
 // Thursday 2 May 2024, mid-morning local time.
 const TODAY = new Date(2024, 4, 2, 10, 0);
 
@@ -15,8 +17,8 @@ describe("dayAnalysisText", () => {
       today: TODAY,
       locale: "en-US",
       goals,
-      meals: [meal(500.5, 20, 30.25, 10), meal("250", "10", 5, undefined)],
-      workouts: [{ duration: 30, caloriesBurned: 200 }, { duration: "15", caloriesBurned: 100.5 }],
+      meals: [meal(500.5, 20, 30.25, 10), meal(250, 10, 5)],
+      workouts: [workout(30, 200), workout(15, 100.5)],
     });
     expect(text.split("\n")).toEqual([
       "Analyze my day for Thursday, May 2.",
@@ -52,14 +54,19 @@ describe("dayAnalysisText", () => {
     expect(lines).toHaveLength(17);
   });
 
+  // A goal left empty or unreadable is read as absent: the coach must not take it for 0.
+  it("writes a missing goal as a dash", () => {
+    const lines = dayAnalysisText({ today: TODAY, locale: "en-US", goals: { calories: 2000, fat: 0 }, meals: [], workouts: [] }).split("\n");
+    expect(lines.slice(3, 7)).toEqual(["- Calories: 2000 kcal", "- Protein: —g", "- Carbs: —g", "- Fat: 0g"]);
+  });
+
   it("writes the date in the given locale", () => {
     expect(dayAnalysisText({ today: TODAY, locale: "de-DE", goals, meals: [], workouts: [] })).toMatch(/^Analyze my day for Donnerstag, 2\. Mai\.\n/);
   });
 });
 
 describe("weekAnalysisText", () => {
-  const week = (logData: Record<string, unknown>, workoutLog: Record<string, unknown> = {}) =>
-    weekAnalysisText({ today: TODAY, goals, logData: logData as never, workoutLog }).split("\n");
+  const week = (logData: LogData, workoutLog: WorkoutLog = {}) => weekAnalysisText({ today: TODAY, goals, logData, workoutLog }).split("\n");
 
   it("averages over the logged days only and counts workouts on all seven days", () => {
     const lines = week(
@@ -72,7 +79,7 @@ describe("weekAnalysisText", () => {
         // A day with water only is not logged.
         "2024-04-30": { meals: [], water: 3 },
       },
-      { "2024-05-02": [{}, {}], "2024-04-28": [{}], "2024-04-25": [{}], "2024-04-29": "broken" },
+      { "2024-05-02": [workout(30, 200), workout(10, 50)], "2024-04-28": [workout(20, 100)], "2024-04-25": [workout(60, 500)] },
     );
     expect(lines).toEqual([
       "Analyze my last 7 days.",

@@ -1,31 +1,29 @@
 import { shiftDayKey } from "../../core/dayLog/dayKeys";
-import { dayLogOf, type LogData, type MealEntry } from "../../core/dayLog/logData";
+import { dayLogOf } from "../../core/dayLog/logData";
+import type { LogData, MealEntry } from "../../core/records/foodLog";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutEntry, WorkoutLog } from "../../core/records/workouts";
 import { dayKey } from "../../core/store/dates";
-import type { DayRecord, Goals } from "../../core/store/recordTypes";
-import type { WorkoutEntry } from "../../core/entries/workoutEntry";
 import { mealTotals } from "../../core/meals/mealTotals";
-import { readNumber } from "../../core/numbers/readNumber";
+import { figureText } from "../client/figureText";
 
-// Goals are shown as stored (a typed text reads the same as the number).
-function goalLines(goals: Partial<Goals> | undefined): string[] {
-  const shown = (value: unknown) => String(value ?? 0);
+function goalLines(goals: Goals): string[] {
   return [
-    `- Calories: ${shown(goals?.calories)} kcal`,
-    `- Protein: ${shown(goals?.protein)}g`,
-    `- Carbs: ${shown(goals?.carbs)}g`,
-    `- Fat: ${shown(goals?.fat)}g`,
+    `- Calories: ${figureText(goals.calories)} kcal`,
+    `- Protein: ${figureText(goals.protein)}g`,
+    `- Carbs: ${figureText(goals.carbs)}g`,
+    `- Fat: ${figureText(goals.fat)}g`,
   ];
 }
 
-export function workoutsOf(workoutLog: DayRecord | undefined, day: string): WorkoutEntry[] {
-  const list = workoutLog?.[day];
-  return Array.isArray(list) ? list : [];
+export function workoutsOf(workoutLog: WorkoutLog, day: string): WorkoutEntry[] {
+  return workoutLog[day] ?? [];
 }
 
 export interface DayAnalysisInput {
   // The first line names the real today; the figures are those of the selected day.
   today: Date;
-  goals: Partial<Goals> | undefined;
+  goals: Goals;
   meals: readonly MealEntry[];
   workouts: readonly WorkoutEntry[];
   locale?: string;
@@ -34,8 +32,8 @@ export interface DayAnalysisInput {
 export function dayAnalysisText({ today, goals, meals, workouts, locale }: DayAnalysisInput): string {
   const date = today.toLocaleDateString(locale, { weekday: "long", month: "long", day: "numeric" });
   const eaten = mealTotals(meals);
-  const minutes = workouts.reduce((sum, workout) => sum + readNumber(workout?.duration, "orZero"), 0);
-  const burned = workouts.reduce((sum, workout) => sum + readNumber(workout?.caloriesBurned, "orZero"), 0);
+  const minutes = workouts.reduce((sum, workout) => sum + workout.duration, 0);
+  const burned = workouts.reduce((sum, workout) => sum + workout.caloriesBurned, 0);
   const workoutLines =
     workouts.length > 0
       ? ["Today's Workouts:", `- ${workouts.length} workout(s) for a total of ${minutes} minutes.`, `- Total Calories Burned: ${burned} kcal`, ""]
@@ -59,9 +57,9 @@ export function dayAnalysisText({ today, goals, meals, workouts, locale }: DayAn
 
 export interface WeekAnalysisInput {
   today: Date;
-  goals: Partial<Goals> | undefined;
-  logData: LogData | undefined;
-  workoutLog: DayRecord | undefined;
+  goals: Goals;
+  logData: LogData;
+  workoutLog: WorkoutLog;
 }
 
 // Today and the six days before. Averages run over the days with at least one meal;

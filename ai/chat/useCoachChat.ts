@@ -1,11 +1,10 @@
 import { useRef, useState } from "react";
 import { newEntryId } from "../../core/dayLog/logData";
+import { showToast } from "../../core/notifications/messages";
 import { useMounted } from "../../core/ui/useMounted";
 import type { ChatMessage } from "../client/aiRequests";
 import { useChatHistory } from "./chatHistoryRecord";
 import { fetchCoachReply } from "./coachReply";
-
-type ShowToast = (message: string, type?: string) => void;
 
 export interface CoachChat {
   history: ChatMessage[];
@@ -22,8 +21,8 @@ export interface CoachChat {
 
 const errorText = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
-export function useCoachChat(provider: string, showToast: ShowToast): CoachChat {
-  const [history, setHistory] = useChatHistory();
+export function useCoachChat(provider: string): CoachChat {
+  const [history, historyOperations] = useChatHistory();
   const [input, setInput] = useState("");
   const [photo, setPhoto] = useState<string | null>(null);
   const [isWaiting, setWaiting] = useState(false);
@@ -36,22 +35,21 @@ export function useCoachChat(provider: string, showToast: ShowToast): CoachChat 
     if ((text === "" && photo === null) || waiting.current) return;
     const before = history;
     const message: ChatMessage = { id: newEntryId(), role: "user", content: text, image: photo };
-    const withQuestion = [...before, message];
-    setHistory(withQuestion);
+    historyOperations.addMessage(message);
     setInput("");
     setPhoto(null);
     waiting.current = true;
     setWaiting(true);
     try {
-      const reply = await fetchCoachReply(withQuestion, provider);
+      const reply = await fetchCoachReply([...before, message], provider);
       // The view was left: the reply is dropped, and a closed view's binding writes nothing more.
       if (!mounted.current) return;
-      setHistory((current) => [...current, { id: newEntryId(), role: "assistant", content: reply }]);
+      historyOperations.addMessage({ id: newEntryId(), role: "assistant", content: reply });
     } catch (error) {
       console.error("AI Chat Error:", error);
       if (!mounted.current) return;
       showToast(errorText(error), "error");
-      setHistory(before);
+      historyOperations.restore(before);
       setInput(message.content);
       setPhoto(message.image ?? null);
     } finally {
@@ -69,6 +67,6 @@ export function useCoachChat(provider: string, showToast: ShowToast): CoachChat 
     removePhoto: () => setPhoto(null),
     isWaiting,
     send,
-    clearHistory: () => setHistory([]),
+    clearHistory: historyOperations.clear,
   };
 }

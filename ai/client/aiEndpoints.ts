@@ -1,13 +1,17 @@
 import type { KeyProvider } from "../../core/platform";
-import { defaultRecord } from "../../core/store/recordKeys";
-import type { AiEndpoint } from "../../core/store/recordTypes";
+import type { AiEndpoint, AiSettings } from "../../core/records/ai";
+import { defaultRecord } from "../../core/records/schema";
 import { nonEmptyText } from "../keys/keyProviders";
 
+// Every feature follows the provider setting (a key of one provider is useless to the other).
+export function providerOf(settings: Pick<AiSettings, "provider"> | undefined): KeyProvider {
+  return settings?.provider === "chatgpt" ? "chatgpt" : "gemini";
+}
 
-// The provider's entry of a stored `aiEndpoints` value, each missing field from the defaults.
-export function endpointOf(provider: KeyProvider, endpoints: unknown): AiEndpoint {
+// The provider's entry of the `aiEndpoints` record, each empty or missing field from the defaults.
+export function endpointOf(provider: KeyProvider, endpoints: Partial<Record<KeyProvider, Partial<AiEndpoint>>> | undefined): AiEndpoint {
   const fallback = defaultRecord("aiEndpoints")[provider];
-  const entry = (endpoints as Record<string, Partial<Record<keyof AiEndpoint, unknown>> | undefined> | null | undefined)?.[provider];
+  const entry = endpoints?.[provider];
   return {
     baseUrl: nonEmptyText(entry?.baseUrl) ?? fallback.baseUrl,
     model: nonEmptyText(entry?.model) ?? fallback.model,

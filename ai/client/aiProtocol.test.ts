@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { AiEndpoint } from "../../core/store/recordTypes";
+import type { AiEndpoint } from "../../core/records/ai";
 import { endpointOf } from "./aiEndpoints";
 import { replyOutcome, requestBody, requestUrl, type AiCall } from "./aiProtocol";
 import type { ChatMessage } from "./aiTypes";

@@ -1,5 +1,5 @@
 import type { HttpResponse, KeyProvider } from "../../core/platform";
-import type { AiEndpoint } from "../../core/store/recordTypes";
+import type { AiEndpoint } from "../../core/records/ai";
 import type { AiOutcome, ChatMessage, Turn } from "./aiTypes";
 import { geminiConversationBody, geminiOneShotBody, geminiPlainBody } from "./geminiBodies";
 import { openAiChatBody } from "./openAiBodies";

@@ -1,21 +1,16 @@
-import { platform, type KeyProvider } from "../../core/platform";
-import { rootRecord } from "../../core/store/rootRecords";
-import type { AiSettings } from "../../core/store/recordTypes";
-import { endpointOf } from "./aiEndpoints";
+import { platform } from "../../core/platform";
+import { savedEndpoint, savedProvider } from "../settings/aiSettingsOperations";
 import { replyOutcome, requestBody, requestUrl, type AiCall } from "./aiProtocol";
 import type { AiOutcome, ChatMessage } from "./aiTypes";
 
 export type { AiOutcome, ChatMessage } from "./aiTypes";
-
-// Every feature follows the provider setting (a key of one provider is useless to the other).
-export function providerOf(settings: Pick<AiSettings, "provider"> | undefined): KeyProvider {
-  return settings?.provider === "chatgpt" ? "chatgpt" : "gemini";
-}
+// Callers outside ai/ take the provider choice from here.
+export { providerOf } from "./aiEndpoints";
 
 // Provider and endpoint are read at call time, so a saved change applies to the next request.
 async function send(call: AiCall): Promise<AiOutcome> {
-  const provider = providerOf(rootRecord("aiSettings").get());
-  const endpoint = endpointOf(provider, rootRecord("aiEndpoints").get());
+  const provider = savedProvider();
+  const endpoint = savedEndpoint(provider);
   const body = JSON.stringify(requestBody(provider, endpoint.model, call));
   const response = await platform().http({
     method: "POST",

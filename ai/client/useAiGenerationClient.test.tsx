@@ -4,15 +4,17 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import type { HttpResponse } from "../../core/platform";
 import { startApiKeyStore } from "../keys/apiKeyStore";
+import { watchToasts } from "../../core/testing/toastWatch";
 import { NO_KEY_MESSAGE, useAiGenerationClient, useErrorToast } from "./useAiGenerationClient";
 
 type Fake = Awaited<ReturnType<typeof bindRecordsWith>>;
 
 const replies: string[] = [];
+let toasts: ReturnType<typeof watchToasts>;
 
-function Probe({ showToast }: { showToast: (message: string, type?: "error") => void }) {
+function Probe() {
   const client = useAiGenerationClient("Be brief.");
-  useErrorToast(client, showToast);
+  useErrorToast(client);
   const ask = async () => replies.push(String(await client.generateContent("How many calories?")));
   // The second call starts after an await, outside the click's batch of updates.
   const askTwice = async () => {
@@ -37,9 +39,8 @@ async function setUp(key: string) {
   const fake = await bindRecordsWith({ aiSettings: { provider: "gemini" } });
   if (key) fake.state.secrets.set("gemini", key);
   await startApiKeyStore();
-  const showToast = vi.fn();
-  const view = render(<Probe showToast={showToast} />);
-  return { fake, showToast, view };
+  const view = render(<Probe />);
+  return { fake, view };
 }
 
 // A responder the test answers by hand, to look at the client while it waits.
@@ -55,21 +56,23 @@ const shown = (name: string) => screen.getByRole("status", { name }).textContent
 describe("useAiGenerationClient", () => {
   beforeEach(() => {
     replies.length = 0;
+    toasts = watchToasts();
   });
   afterEach(() => {
     cleanup();
+    toasts.stop();
     vi.restoreAllMocks();
   });
 
   it("without a key sends nothing and toasts the key message on every press", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const { fake, showToast } = await setUp("");
+    const { fake } = await setUp("");
     await ask();
     await ask();
     expect(fake.state.httpRequests).toEqual([]);
     expect(replies).toEqual(["null", "null"]);
     expect(shown("error")).toBe(NO_KEY_MESSAGE);
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       [NO_KEY_MESSAGE, "error"],
       [NO_KEY_MESSAGE, "error"],
     ]);
@@ -77,10 +80,10 @@ describe("useAiGenerationClient", () => {
 
   it("toasts each failure of calls made one after another without a click between", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const { showToast } = await setUp("");
+    await setUp("");
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Ask twice" })));
     expect(replies).toEqual(["null", "null"]);
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.shown).toEqual([
       [NO_KEY_MESSAGE, "error"],
       [NO_KEY_MESSAGE, "error"],
     ]);
@@ -103,14 +106,14 @@ describe("useAiGenerationClient", () => {
     ["a reply without text", 200, { candidates: [{ content: { parts: [{ text: "" }] } }] }, "Received an empty or invalid response from the AI."],
   ])("reports %s, logs it and returns null", async (_label, status, body, message) => {
     const log = vi.spyOn(console, "error").mockImplementation(() => {});
-    const { fake, showToast } = await setUp("g-key");
+    const { fake } = await setUp("g-key");
     const answer = heldReply(fake);
     await ask();
     await act(async () => answer(status, body));
     expect(replies).toEqual(["null"]);
     expect(shown("error")).toBe(message);
     expect(shown("loading")).toBe("false");
-    expect(showToast).toHaveBeenCalledWith(message, "error");
+    expect(toasts.shown).toEqual([[message, "error"]]);
     expect(log).toHaveBeenCalledWith("AI Generation Error:", expect.objectContaining({ message }));
   });
 

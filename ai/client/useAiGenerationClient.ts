@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
+import { showToast } from "../../core/notifications/messages";
 import { useMounted } from "../../core/ui/useMounted";
 import { failureText, generateOneShot, NO_KEY_MESSAGE } from "./oneShotGeneration";
 
@@ -41,22 +42,18 @@ export function useAiGenerationClient(systemInstruction: string): AiGenerationCl
         if (isMounted.current) setIsLoading(false);
       }
     },
-    [systemInstruction],
+    // isMounted keeps its identity for the owner's whole life, so it never makes a new function.
+    [systemInstruction, isMounted],
   );
 
   return { generateContent, isLoading, error, failureCount };
 }
 
 // Shows each new client failure as an error toast.
-export function useErrorToast(
-  { error, failureCount }: Pick<AiGenerationClient, "error" | "failureCount">,
-  showToast: (message: string, type?: "error") => void,
-): void {
-  const show = useRef(showToast);
-  show.current = showToast;
+export function useErrorToast({ error, failureCount }: Pick<AiGenerationClient, "error" | "failureCount">): void {
   const latestError = useRef(error);
   latestError.current = error;
   useEffect(() => {
-    if (failureCount > 0 && latestError.current !== "") show.current(latestError.current, "error");
+    if (failureCount > 0 && latestError.current !== "") showToast(latestError.current, "error");
   }, [failureCount]);
 }

@@ -3,6 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import { rootRecord } from "../../core/store/rootRecords";
+import { watchToasts } from "../../core/testing/toastWatch";
 import { AiInsightsView } from "./AiInsightsView";
 import { INSIGHTS_INSTRUCTION } from "./insightsInstruction";
 
@@ -16,7 +17,7 @@ vi.mock("../keys/apiKeyStore", () => ({
 
 type Outcome = { kind: "text"; text: string } | { kind: "empty" } | { kind: "refused"; message: string | null };
 let replies: Array<(outcome: Outcome) => void>;
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+let toasts: ReturnType<typeof watchToasts>;
 
 const TODAY = "2024-05-10";
 const noop = () => {};
@@ -29,7 +30,7 @@ const flush = () =>
   });
 
 const show = async () => {
-  render(<AiInsightsView viewKey="ai_insights" currentDate={TODAY} setView={noop} setCurrentDate={noop} showToast={showToast} workoutDuration={30} setWorkoutDuration={noop} />);
+  render(<AiInsightsView viewKey="ai_insights" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />);
   await flush();
 };
 
@@ -49,7 +50,7 @@ beforeEach(() => {
   vi.setSystemTime(new Date(2024, 4, 10, 9, 0));
   ai.isKeySet = true;
   replies = [];
-  showToast = vi.fn<(message: string, type?: string) => void>();
+  toasts = watchToasts();
   ai.requestOneShot.mockReset().mockImplementation(() => new Promise((resolve) => replies.push(resolve)));
 });
 afterEach(async () => {
@@ -57,6 +58,7 @@ afterEach(async () => {
   // The running flag belongs to the module: settle what a test left open.
   for (const reply of replies.splice(0)) reply({ kind: "text", text: "settled" });
   await flush();
+  toasts.stop();
   vi.useRealTimers();
   vi.restoreAllMocks();
 });
@@ -72,7 +74,7 @@ describe("AiInsightsView", () => {
 
     await answer({ kind: "text", text: "### 🎯 Plan\n- **Top:** drink water" });
     expect(rootRecord("aiInsights").get()).toEqual({ lastAnalysisDate: TODAY, insights: "### 🎯 Plan\n- **Top:** drink water" });
-    expect(showToast.mock.calls).toEqual([["AI analysis complete!", "success"]]);
+    expect(toasts.shown).toEqual([["AI analysis complete!", "success"]]);
     const result = screen.getByLabelText("Your Personalized Analysis");
     expect(result.textContent).toContain(`Last updated: ${TODAY}`);
     const heading = screen.getByRole("heading", { name: "🎯 Plan" });
@@ -117,7 +119,7 @@ describe("AiInsightsView", () => {
     const before = { lastAnalysisDate: "2024-04-01", insights: "Former analysis" };
     await open({ aiLearningSettings: learning(), aiInsights: before });
     await answer(outcome);
-    expect(showToast.mock.calls).toEqual([[toast, "error"]]);
+    expect(toasts.shown).toEqual([[toast, "error"]]);
     expect(rootRecord("aiInsights").get()).toEqual(before);
     expect(screen.getByText("Former analysis")).toBeTruthy();
     act(() => rootRecord("goals").set((goals) => ({ ...goals, calories: 1800 })));
@@ -129,7 +131,7 @@ describe("AiInsightsView", () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     ai.isKeySet = false;
     await open({ aiLearningSettings: learning() });
-    expect(showToast.mock.calls).toEqual([["AI features require an API Key, please configure it in Settings.", "error"]]);
+    expect(toasts.shown).toEqual([["AI features require an API Key, please configure it in Settings.", "error"]]);
     expect(ai.requestOneShot).not.toHaveBeenCalled();
   });
 
@@ -142,6 +144,7 @@ describe("AiInsightsView", () => {
     cleanup();
     await answer({ kind: "text", text: "Kept" });
     expect(rootRecord("aiInsights").get()).toEqual({ lastAnalysisDate: TODAY, insights: "Kept" });
+    expect(toasts.shown).toEqual([["AI analysis complete!", "success"]]);
     await show();
     expect(screen.getByText("Kept")).toBeTruthy();
     expect(ai.requestOneShot).toHaveBeenCalledTimes(1);

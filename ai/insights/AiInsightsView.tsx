@@ -1,36 +1,38 @@
 import { useEffect, useEffectEvent } from "react";
 import { BrainCircuit, Loader2, Sparkles } from "lucide-react";
+import { showOutcome } from "../../core/notifications/outcome";
 import { todayKey } from "../../core/store/dates";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import { Card } from "../../core/ui/Card";
 import { renderSimpleMarkdown } from "../markdown/simpleMarkdown";
 import { useRunningFlag } from "../../core/util/runningFlag";
 import { isAnalysisDue } from "./analysisDue";
-import { analysisRun, runAnalysis } from "./analysisRun";
+import { analysisRun, runAnalysis } from "./analysisOperations";
 
 const HEADING_CLASS = "mt-4 mb-2 text-xl font-bold text-teal-400";
 
-export function AiInsightsView({ viewKey, showToast }: ViewProps) {
-  const [learning] = useRecord("aiLearningSettings");
-  const [aiInsights] = useRecord("aiInsights");
+export function AiInsightsView({ viewKey }: ViewProps) {
+  const learning = useRecordValue("aiLearningSettings");
+  const aiInsights = useRecordValue("aiInsights");
   const isRunning = useRunningFlag(analysisRun);
 
-  // Also from the button, whether or not AI learning is on.
-  const run = () => void runAnalysis(showToast);
+  // Also from the button, whether or not AI learning is on. The outcome is told even
+  // when the view was left meanwhile.
+  const run = () => void runAnalysis()?.then(showOutcome);
   const runWhenDue = useEffectEvent(run);
 
-  const isEnabled = learning?.isEnabled === true;
-  const frequency = learning?.analysisFrequency;
-  const lastAnalysisDate = aiInsights?.lastAnalysisDate ?? null;
+  const isEnabled = learning.isEnabled === true;
+  const frequency = learning.analysisFrequency;
+  const lastAnalysisDate = aiInsights.lastAnalysisDate;
   // Checked on showing and when these change, never in the background; a failed run is
   // not repeated until the view is shown again.
   useEffect(() => {
     if (isEnabled && isAnalysisDue(lastAnalysisDate, frequency, todayKey())) runWhenDue();
   }, [isEnabled, frequency, lastAnalysisDate]);
 
-  const insights = typeof aiInsights?.insights === "string" && aiInsights.insights !== "" ? aiInsights.insights : null;
+  const insights = aiInsights.insights !== "" ? aiInsights.insights : null;
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
@@ -50,7 +52,7 @@ export function AiInsightsView({ viewKey, showToast }: ViewProps) {
         <Card aria-label="Your Personalized Analysis">
           <div className="mb-4 flex flex-wrap items-baseline justify-between gap-2">
             <h3 className="text-xl font-semibold">Your Personalized Analysis</h3>
-            <span className="text-sm text-gray-400">Last updated: {String(lastAnalysisDate ?? "")}</span>
+            <span className="text-sm text-gray-400">Last updated: {lastAnalysisDate ?? ""}</span>
           </div>
           {/* The renderer escapes the reply before it adds its own few tags. */}
           <div className="leading-relaxed text-gray-200" dangerouslySetInnerHTML={{ __html: renderSimpleMarkdown(insights, { headingClass: HEADING_CLASS }) }} />

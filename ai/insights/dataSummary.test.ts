@@ -1,18 +1,23 @@
 import { describe, expect, it } from "vitest";
-import type { AiLearningSettings, Goals } from "../../core/store/recordTypes";
+import type { AiLearningSettings } from "../../core/records/ai";
+import type { MealEntry } from "../../core/records/foodLog";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutEntry } from "../../core/records/workouts";
 import { buildDataSummary, type SummaryRecords } from "./dataSummary";
 
 const allOn = { foodLog: true, workoutLog: true, journal: true, goals: true };
-const goals = { calories: 2200, protein: "150", carbs: 250, fat: 70 } as unknown as Goals;
+const goals: Goals = { calories: 2200, protein: 150, carbs: 250, fat: 70 };
+const meal = (calories: number): MealEntry => ({ id: 1, name: "m", mealType: "Lunch", calories, protein: 0, carbs: 0, fat: 0 });
+const workout = (name: string, duration: number): WorkoutEntry => ({ id: 1, name, duration, caloriesBurned: 0 });
 
 const records = (permissions: Partial<AiLearningSettings["dataPermissions"]> = allOn, rest: Partial<SummaryRecords> = {}): SummaryRecords => ({
-  learning: { dataPermissions: permissions as AiLearningSettings["dataPermissions"] },
+  learning: { dataPermissions: permissions },
   goals,
   logData: {
-    "2024-05-01": { meals: [{ calories: 300.4 }, { calories: "200.2" }], water: 3 },
+    "2024-05-01": { meals: [meal(300.4), meal(200.2)], water: 3 },
     "2024-05-02": { water: 2 },
   },
-  workoutLog: { "2024-05-01": [{ name: "Running", duration: 30, caloriesBurned: 300 }, { name: "Yoga", duration: "20" }], "2024-05-02": [] },
+  workoutLog: { "2024-05-01": [workout("Running", 30), workout("Yoga", 20)], "2024-05-02": [] },
   journal: {
     "2024-05-01": { mood: "tired", note: "Secret diary text" },
     "2024-05-02": { mood: null, note: "" },
@@ -45,6 +50,11 @@ describe("buildDataSummary", () => {
         "",
       ].join("\n"),
     );
+  });
+
+  it("writes a goal that is not set as a dash", () => {
+    const summary = buildDataSummary(records({ goals: true }, { goals: { calories: 2200, carbs: 0 } }));
+    expect(summary).toContain("- Calories: 2200, Protein: —g, Carbs: 0g, Fat: —g\n");
   });
 
   it("sends only the heading line when every permission is off", () => {

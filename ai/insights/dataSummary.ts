@@ -1,67 +1,61 @@
-import type { AiLearningSettings, Goals } from "../../core/store/recordTypes";
-import { readNumber } from "../../core/numbers/readNumber";
+import type { AiLearningSettings } from "../../core/records/ai";
+import type { LogData } from "../../core/records/foodLog";
+import type { Journal } from "../../core/records/journal";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutLog } from "../../core/records/workouts";
+import { figureText } from "../client/figureText";
 import { isPermitted } from "./learningPermissions";
 
 export interface SummaryRecords {
   learning: Pick<AiLearningSettings, "dataPermissions">;
   goals: Goals;
-  logData: Record<string, unknown>;
-  workoutLog: Record<string, unknown>;
-  journal: Record<string, unknown>;
+  logData: LogData;
+  workoutLog: WorkoutLog;
+  journal: Journal;
 }
 
 const RECENT_DAYS = 30;
 
-type Entry = Record<string, unknown>;
-const asEntry = (value: unknown): Entry => (typeof value === "object" && value !== null ? (value as Entry) : {});
-const listOf = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
-
 // The days last written to the record, in writing order (JSON keeps member order).
-const recentDays = (record: Record<string, unknown> | null | undefined) => Object.entries(record ?? {}).slice(-RECENT_DAYS);
+const recentDays = <T>(record: Record<string, T>) => Object.entries(record).slice(-RECENT_DAYS);
 
 function section(heading: string, lines: string[]): string[] {
   return ["", heading, ...lines];
 }
 
 function goalsSection(goals: Goals): string[] {
-  return section("**Goals:**", [`- Calories: ${goals?.calories}, Protein: ${goals?.protein}g, Carbs: ${goals?.carbs}g, Fat: ${goals?.fat}g`]);
+  const { calories, protein, carbs, fat } = goals;
+  return section("**Goals:**", [
+    `- Calories: ${figureText(calories)}, Protein: ${figureText(protein)}g, Carbs: ${figureText(carbs)}g, Fat: ${figureText(fat)}g`,
+  ]);
 }
 
-function foodSection(logData: Record<string, unknown>): string[] {
+function foodSection(logData: LogData): string[] {
   const days = recentDays(logData);
   return section(
     `**Recent Food Log (${days.length} days):**`,
     days.map(([day, entry]) => {
-      const meals = listOf(asEntry(entry).meals);
-      const calories = meals.reduce<number>((sum, meal) => sum + readNumber(asEntry(meal).calories, "orZero"), 0);
+      const meals = entry.meals ?? [];
+      const calories = meals.reduce((sum, meal) => sum + meal.calories, 0);
       return `- ${day}: ${meals.length} meals, ~${Math.round(calories)} kcal`;
     }),
   );
 }
 
-function workoutSection(workoutLog: Record<string, unknown>): string[] {
+function workoutSection(workoutLog: WorkoutLog): string[] {
   const days = recentDays(workoutLog);
   return section(
     `**Recent Workouts (${days.length} days with workouts):**`,
-    days.flatMap(([day, workouts]) =>
-      listOf(workouts).map((workout) => {
-        const { name, duration } = asEntry(workout);
-        return `- ${day}: ${name} (${duration} min)`;
-      }),
-    ),
+    days.flatMap(([day, workouts]) => workouts.map(({ name, duration }) => `- ${day}: ${name} (${duration} min)`)),
   );
 }
 
 // Only whether a note exists is sent, never its text.
-function journalSection(journal: Record<string, unknown>): string[] {
+function journalSection(journal: Journal): string[] {
   const days = recentDays(journal);
   return section(
     `**Recent Journal Entries (${days.length} days):**`,
-    days.map(([day, entry]) => {
-      const { mood, note } = asEntry(entry);
-      const hasNote = typeof note === "string" && note !== "";
-      return `- ${day}: Mood - ${mood ? String(mood) : "N/A"}. Note - ${hasNote ? "Yes" : "No"}`;
-    }),
+    days.map(([day, { mood, note }]) => `- ${day}: Mood - ${mood ? mood : "N/A"}. Note - ${note !== "" ? "Yes" : "No"}`),
   );
 }
 

@@ -1,4 +1,4 @@
-import type { AiLearningSettings } from "../../core/store/recordTypes";
+import type { AiLearningSettings } from "../../core/records/ai";
 
 export type DataPermission = keyof AiLearningSettings["dataPermissions"];
 

@@ -4,7 +4,8 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
 import { rootRecord } from "../../core/store/rootRecords";
 import { flushPendingWrites } from "../../core/store/writeScheduler";
-import { isCurrentKeySet, readApiKey, startApiKeyStore, useApiKeyStatus, writeApiKey, writeApiKeys } from "./apiKeyStore";
+import { isCurrentKeySet, startApiKeyStore, useApiKeyStatus } from "./apiKeyStore";
+import { readApiKey, writeApiKey, writeApiKeys } from "./credentialStore";
 
 async function startWith(aiSettings: Record<string, unknown>, secrets: Record<string, string> = {}, unavailable = false) {
   const fake = await bindRecordsWith({ aiSettings });

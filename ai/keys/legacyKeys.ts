@@ -1,10 +1,8 @@
-import { platform, type KeyProvider } from "../../core/platform";
-import type { AiSettings } from "../../core/store/recordTypes";
-import { rootRecord } from "../../core/store/rootRecords";
-import { providerOf } from "../client/aiRequests";
+import type { KeyProvider } from "../../core/platform";
+import type { AiSettings } from "../../core/records/ai";
 import { KEY_PROVIDERS, nonEmptyText } from "./keyProviders";
 
-// Older records kept the keys in the clear.
+// Older records kept the keys in the clear; the record's reader keeps such fields.
 export type LegacySettings = AiSettings & { apiKey?: unknown; apiKeys?: unknown };
 
 export function hasLegacyKeys(settings: object): boolean {
@@ -25,21 +23,10 @@ export function withoutLegacyKeys(settings: LegacySettings): AiSettings {
   return rest;
 }
 
-// Moves the keys of an old record into the credential store. The record loses its key
-// fields only after every write succeeded, so an unavailable store loses no key.
-export async function moveLegacyKeys(): Promise<void> {
-  const binding = rootRecord("aiSettings");
-  const settings = binding.get() as LegacySettings;
-  if (!hasLegacyKeys(settings)) return;
-  const secrets = platform().secrets;
-  try {
-    for (const [provider, key] of listedKeys(settings)) await secrets.set(provider, key);
-    const single = nonEmptyText(settings.apiKey);
-    const provider = providerOf(settings);
-    if (single !== null && (await secrets.get(provider)) === "") await secrets.set(provider, single);
-  } catch (error) {
-    console.error("Failed to move the API keys into the credential store:", error);
-    return;
-  }
-  binding.set((current) => withoutLegacyKeys(current as LegacySettings));
+// The record after a save: the draft without key fields, and the current record's old
+// key fields kept while they could not be moved yet, so a draft taken earlier can
+// neither write them back nor lose them.
+export function settingsAfterSave(draft: LegacySettings, current: LegacySettings): LegacySettings {
+  const kept = Object.entries(current).filter(([field]) => field === "apiKey" || field === "apiKeys");
+  return { ...withoutLegacyKeys(draft), ...Object.fromEntries(kept) };
 }

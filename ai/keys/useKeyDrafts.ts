@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "react";
 import type { KeyProvider } from "../../core/platform";
-import { readApiKeys } from "./apiKeyStore";
+import { readApiKeys } from "./credentialStore";
 import { KEY_PROVIDERS, type ProviderKeys } from "./keyProviders";
 
 // Each provider's key as read from the credential store, and as typed over it. Read

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps } from "../../core/settingsHub/testSupport";
+import { watchToasts } from "../../core/testing/toastWatch";
 import { AiLearningSettingsView } from "./AiLearningSettingsView";
 
 const keys = vi.hoisted(() => ({ isKeySet: true, isKnown: true }));
@@ -18,16 +18,21 @@ async function renderPage(learning: object, isKeySet = true, isKnown = true) {
   keys.isKeySet = isKeySet;
   keys.isKnown = isKnown;
   await bindRecordsWith({ aiLearningSettings: learning });
-  const props = sectionProps();
-  render(<AiLearningSettingsView {...props} />);
-  return props;
+  render(<AiLearningSettingsView />);
 }
 
 const learningSwitch = () => screen.getByRole("switch", { name: "Enable AI Learning" }) as HTMLButtonElement;
 const gated = () => screen.getByLabelText("Data Permissions").parentElement!;
 const save = () => fireEvent.click(screen.getByRole("button", { name: "Save AI Learning Settings" }));
 
-afterEach(cleanup);
+let toasts: ReturnType<typeof watchToasts>;
+beforeEach(() => {
+  toasts = watchToasts();
+});
+afterEach(() => {
+  cleanup();
+  toasts.stop();
+});
 
 describe("AiLearningSettingsView", () => {
   it("shows the warning with its three labelled paragraphs", async () => {
@@ -38,7 +43,7 @@ describe("AiLearningSettingsView", () => {
   });
 
   it("edits a draft and stores it only on save", async () => {
-    const { showToast } = await renderPage({ isEnabled: false, dataPermissions: ALL_ON, analysisFrequency: "weekly" });
+    await renderPage({ isEnabled: false, dataPermissions: ALL_ON, analysisFrequency: "weekly" });
     expect(screen.getByText("Allow the AI to learn from your data and provide insights.")).toBeTruthy();
     expect(gated().hasAttribute("inert")).toBe(true);
     fireEvent.click(learningSwitch());
@@ -55,7 +60,7 @@ describe("AiLearningSettingsView", () => {
       dataPermissions: { foodLog: true, workoutLog: true, journal: false, goals: true },
       analysisFrequency: "daily",
     });
-    expect(showToast).toHaveBeenCalledWith("AI Learning settings saved!", "success");
+    expect(toasts.shown).toEqual([["AI Learning settings saved!", "success"]]);
   });
 
   it("without a key switches the draft off at once and keeps the switch disabled", async () => {

@@ -1,12 +1,14 @@
 import { useEffect, useState, type ReactNode } from "react";
-import { useRecord } from "../../core/store/rootRecords";
-import type { AiLearningSettings } from "../../core/store/recordTypes";
+import { showToast } from "../../core/notifications/messages";
+import { showOutcome } from "../../core/notifications/outcome";
+import type { AiLearningSettings } from "../../core/records/ai";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { isPermitted } from "../insights/learningPermissions";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { permissionLabel, permissionMembers, switchLearning, withPermission } from "./learningDraft";
+import { saveLearningSettings } from "./learningOperations";
 
 const WARNINGS: ReadonlyArray<[label: string, text: string]> = [
   [
@@ -42,8 +44,8 @@ function WhileEnabled({ isEnabled, children }: { isEnabled: boolean; children: R
 }
 
 // Edits a copy of the record; nothing is stored before "Save AI Learning Settings".
-export function AiLearningSettingsView({ showToast }: SettingsSectionProps) {
-  const [stored, setStored] = useRecord("aiLearningSettings");
+export function AiLearningSettingsView() {
+  const stored = useRecordValue("aiLearningSettings");
   const { isCurrentKeySet, isKnown } = useApiKeyStatus();
   const [draft, setDraft] = useState<AiLearningSettings>(() => ({ ...stored }));
   useEffect(() => setDraft({ ...stored }), [stored]);
@@ -58,10 +60,7 @@ export function AiLearningSettingsView({ showToast }: SettingsSectionProps) {
     if ("refused" in result) showToast(result.refused, "error");
     else setDraft(result.draft);
   };
-  const save = () => {
-    setStored({ ...draft });
-    showToast("AI Learning settings saved!", "success");
-  };
+  const save = () => showOutcome(saveLearningSettings(draft));
 
   return (
     <section className="space-y-6">

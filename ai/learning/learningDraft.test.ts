@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { AiLearningSettings } from "../../core/store/recordTypes";
+import type { AiLearningSettings } from "../../core/records/ai";
 import { NEEDS_KEY_MESSAGE, permissionLabel, permissionMembers, switchLearning, withPermission } from "./learningDraft";
 
 const draft: AiLearningSettings = {

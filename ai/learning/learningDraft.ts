@@ -1,4 +1,4 @@
-import type { AiLearningSettings } from "../../core/store/recordTypes";
+import type { AiLearningSettings } from "../../core/records/ai";
 import { DATA_PERMISSIONS, isPermitted, type DataPermission } from "../insights/learningPermissions";
 
 export const NEEDS_KEY_MESSAGE = "Please set an AI API Key in AI Settings before enabling this feature.";

@@ -1,12 +1,12 @@
 import { useState } from "react";
-import type { AiSettings } from "../../core/store/recordTypes";
+import type { AiSettings } from "../../core/records/ai";
+import { showToast } from "../../core/notifications/messages";
 import { Modal } from "../../core/ui/Modal";
 import { requestPlain } from "../client/aiRequests";
 import { isCurrentKeySet } from "../keys/apiKeyStore";
 import { DraftFields, NumberBox } from "./DraftFields";
 import { inputClass, primaryButtonClass, secondaryButtonClass } from "./dialogStyles";
 import { recipePrompt } from "./estimatePrompts";
-import type { ShowToast } from "./mealDialogProps";
 import { OrDivider } from "./OrDivider";
 import { PhotoPicker } from "./PhotoPicker";
 import { readRecipeOutcome, recipeFromDraft, recipeRequestFailure, type AiRecipe, type RecipeDraft } from "./recipeDraft";
@@ -22,21 +22,20 @@ export interface AiRecipeDialogProps {
   onSave: (recipe: AiRecipe) => void;
   // The request reads the provider itself; accepted for the callers' uniform wiring.
   aiSettings?: AiSettings;
-  showToast: ShowToast;
 }
 
-export function AiRecipeDialog({ isOpen, onClose, onSave, showToast }: AiRecipeDialogProps) {
+export function AiRecipeDialog({ isOpen, onClose, onSave }: AiRecipeDialogProps) {
   return (
     <Modal isOpen={isOpen} onClose={onClose} title="Create Recipe with AI">
-      <AiRecipeSteps onSave={onSave} onClose={onClose} showToast={showToast} />
+      <AiRecipeSteps onSave={onSave} onClose={onClose} />
     </Modal>
   );
 }
 
-type StepsProps = Pick<AiRecipeDialogProps, "onSave" | "onClose" | "showToast">;
+type StepsProps = Pick<AiRecipeDialogProps, "onSave" | "onClose">;
 
 // Mounted only while the dialog is open: closing drops step, description, draft, tags and photo.
-function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
+function AiRecipeSteps({ onSave, onClose }: StepsProps) {
   const mounted = useMounted();
   const [photo, setPhoto] = useState<string | null>(null);
   const [description, setDescription] = useState("");
@@ -102,7 +101,7 @@ function AiRecipeSteps({ onSave, onClose, showToast }: StepsProps) {
 
   return (
     <div className="flex flex-col gap-4">
-      <PhotoPicker photo={photo} onChange={setPhoto} showToast={showToast} />
+      <PhotoPicker photo={photo} onChange={setPhoto} />
       <OrDivider label="AND/OR" />
       <textarea
         rows={3}

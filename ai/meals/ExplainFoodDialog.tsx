@@ -1,10 +1,9 @@
 import { useEffect, useRef, useState } from "react";
-import type { AiSettings } from "../../core/store/recordTypes";
+import type { AiSettings } from "../../core/records/ai";
 import { Modal } from "../../core/ui/Modal";
 import { useAiGenerationClient, useErrorToast } from "../client/useAiGenerationClient";
 import { secondaryButtonClass } from "./dialogStyles";
 import { explainInstruction, explainPrompt } from "./estimatePrompts";
-import type { ShowToast } from "./mealDialogProps";
 import { BusyLine } from "./Spinner";
 
 export interface ExplainFoodDialogProps {
@@ -13,21 +12,20 @@ export interface ExplainFoodDialogProps {
   mealName: string;
   // The client reads the provider itself; accepted for the callers' uniform wiring.
   aiSettings?: AiSettings;
-  showToast: ShowToast;
 }
 
-export function ExplainFoodDialog({ isOpen, onClose, mealName, showToast }: ExplainFoodDialogProps) {
+export function ExplainFoodDialog({ isOpen, onClose, mealName }: ExplainFoodDialogProps) {
   return (
     <Modal isOpen={isOpen} onClose={onClose} title={`About ${mealName}`}>
-      <Explanation key={mealName} mealName={mealName} onClose={onClose} showToast={showToast} />
+      <Explanation key={mealName} mealName={mealName} onClose={onClose} />
     </Modal>
   );
 }
 
 // Mounted only while the dialog is open, so every opening asks afresh.
-function Explanation({ mealName, onClose, showToast }: { mealName: string; onClose: () => void; showToast: ShowToast }) {
+function Explanation({ mealName, onClose }: { mealName: string; onClose: () => void }) {
   const client = useAiGenerationClient(explainInstruction(mealName));
-  useErrorToast(client, showToast);
+  useErrorToast(client);
   const [explanation, setExplanation] = useState<string | null>(null);
   const [hasFailed, setFailed] = useState(false);
   // Development mode runs mount effects twice; one question per opening.

@@ -1,4 +1,4 @@
-import { mealTypes } from "../../core/dayLog/logData";
+import { mealTypes } from "../../core/records/foodLog";
 import { inputClass } from "./dialogStyles";
 
 export function MealTypeSelect({ value, onChange }: { value: string; onChange: (mealType: string) => void }) {

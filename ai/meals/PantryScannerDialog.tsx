@@ -1,12 +1,12 @@
 import { useState } from "react";
 import { Refrigerator } from "lucide-react";
-import type { AiSettings } from "../../core/store/recordTypes";
+import type { AiSettings } from "../../core/records/ai";
+import { showToast } from "../../core/notifications/messages";
 import { Modal } from "../../core/ui/Modal";
 import { useAiGenerationClient, useErrorToast } from "../client/useAiGenerationClient";
 import { renderSimpleMarkdown } from "../markdown/simpleMarkdown";
 import { primaryButtonClass, secondaryButtonClass } from "./dialogStyles";
 import { PANTRY_RECIPES_INSTRUCTION, PANTRY_SCAN_INSTRUCTION, PANTRY_SCAN_PROMPT, pantryRecipesPrompt } from "./estimatePrompts";
-import type { ShowToast } from "./mealDialogProps";
 import { BusyLine } from "./Spinner";
 import { usePhotoChooser } from "../photos/usePhotoChooser";
 
@@ -15,13 +15,12 @@ export interface PantryScannerDialogProps {
   onClose: () => void;
   // The clients read the provider themselves; accepted for the callers' uniform wiring.
   aiSettings?: AiSettings;
-  showToast: ShowToast;
 }
 
-export function PantryScannerDialog({ isOpen, onClose, showToast }: PantryScannerDialogProps) {
+export function PantryScannerDialog({ isOpen, onClose }: PantryScannerDialogProps) {
   return (
     <Modal isOpen={isOpen} onClose={onClose} title="AI Pantry Scanner" size="lg">
-      <PantrySteps showToast={showToast} />
+      <PantrySteps />
     </Modal>
   );
 }
@@ -32,11 +31,11 @@ const IDEAS_HEADING_CLASS = "mt-3 mb-1 text-base font-semibold text-teal-300";
 
 // Mounted only while the dialog is open: closing returns to the upload step and drops
 // photo, ingredient list and ideas.
-function PantrySteps({ showToast }: { showToast: ShowToast }) {
+function PantrySteps() {
   const scanner = useAiGenerationClient(PANTRY_SCAN_INSTRUCTION);
   const chef = useAiGenerationClient(PANTRY_RECIPES_INSTRUCTION);
-  useErrorToast(scanner, showToast);
-  useErrorToast(chef, showToast);
+  useErrorToast(scanner);
+  useErrorToast(chef);
   const [step, setStep] = useState<Step>("upload");
   const [photo, setPhoto] = useState<string | null>(null);
   // Kept across "Try Again" until a new scan answers.
@@ -50,7 +49,7 @@ function PantrySteps({ showToast }: { showToast: ShowToast }) {
     const reply = await scanner.generateContent(PANTRY_SCAN_PROMPT, dataUrl);
     if (reply !== null) setIngredients(reply);
   };
-  const { choose, input } = usePhotoChooser(showToast, (dataUrl) => void scan(dataUrl));
+  const { choose, input } = usePhotoChooser((dataUrl) => void scan(dataUrl));
 
   const findRecipes = async () => {
     if (!hasIngredients) {

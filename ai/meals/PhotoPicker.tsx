@@ -4,12 +4,11 @@ import { usePhotoChooser } from "../photos/usePhotoChooser";
 export interface PhotoPickerProps {
   photo: string | null;
   onChange: (photo: string | null) => void;
-  showToast: (message: string, type?: string) => void;
 }
 
 // The chosen photo with a remove button, or a dashed upload button without one.
-export function PhotoPicker({ photo, onChange, showToast }: PhotoPickerProps) {
-  const { choose, input } = usePhotoChooser(showToast, onChange);
+export function PhotoPicker({ photo, onChange }: PhotoPickerProps) {
+  const { choose, input } = usePhotoChooser(onChange);
   return (
     <div>
       {input}

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { showToast } from "../../core/notifications/messages";
 import { Modal } from "../../core/ui/Modal";
 import { useAiGenerationClient, useErrorToast } from "../client/useAiGenerationClient";
 import { inputClass } from "./dialogStyles";
@@ -10,19 +11,19 @@ import { OrDivider } from "./OrDivider";
 import { PhotoPicker } from "./PhotoPicker";
 import { RequestButton } from "./RequestButton";
 
-export function RestaurantMealDialog({ isOpen, onClose, onAddMeal, showToast }: MealDialogProps) {
+export function RestaurantMealDialog({ isOpen, onClose, onAddMeal }: MealDialogProps) {
   const [mealType, setMealType] = useState("Dinner");
   return (
     <Modal isOpen={isOpen} onClose={onClose} title="Log Restaurant Meal (Pro)">
-      <RestaurantMealSteps mealType={mealType} onMealTypeChange={setMealType} onAddMeal={onAddMeal} onClose={onClose} showToast={showToast} />
+      <RestaurantMealSteps mealType={mealType} onMealTypeChange={setMealType} onAddMeal={onAddMeal} onClose={onClose} />
     </Modal>
   );
 }
 
 // Mounted only while the dialog is open: closing drops photo, texts and draft.
-function RestaurantMealSteps({ mealType, onMealTypeChange, onAddMeal, onClose, showToast }: MealStepsProps) {
+function RestaurantMealSteps({ mealType, onMealTypeChange, onAddMeal, onClose }: MealStepsProps) {
   const client = useAiGenerationClient(RESTAURANT_INSTRUCTION);
-  useErrorToast(client, showToast);
+  useErrorToast(client);
   const [photo, setPhoto] = useState<string | null>(null);
   const [restaurant, setRestaurant] = useState("");
   const [description, setDescription] = useState("");
@@ -67,7 +68,7 @@ function RestaurantMealSteps({ mealType, onMealTypeChange, onAddMeal, onClose, s
 
   return (
     <div className="flex flex-col gap-4">
-      <PhotoPicker photo={photo} onChange={setPhoto} showToast={showToast} />
+      <PhotoPicker photo={photo} onChange={setPhoto} />
       <OrDivider label="OR" />
       <input
         type="text"

@@ -1,4 +1,5 @@
 import { useState } from "react";
+import { showToast } from "../../core/notifications/messages";
 import { Modal } from "../../core/ui/Modal";
 import { defaultMealType } from "../../core/meals/defaultMealType";
 import { useAiGenerationClient, useErrorToast } from "../client/useAiGenerationClient";
@@ -9,20 +10,20 @@ import type { MealDialogProps, MealStepsProps } from "./mealDialogProps";
 import { MealReviewForm } from "./MealReviewForm";
 import { RequestButton } from "./RequestButton";
 
-export function SmartAddDialog({ isOpen, onClose, onAddMeal, showToast }: MealDialogProps) {
+export function SmartAddDialog({ isOpen, onClose, onAddMeal }: MealDialogProps) {
   // Mounted with the food log, so this is the hour's meal when the food log opened.
   const [mealType, setMealType] = useState<string>(() => defaultMealType());
   return (
     <Modal isOpen={isOpen} onClose={onClose} title="Smart Add Meal">
-      <SmartAddSteps mealType={mealType} onMealTypeChange={setMealType} onAddMeal={onAddMeal} onClose={onClose} showToast={showToast} />
+      <SmartAddSteps mealType={mealType} onMealTypeChange={setMealType} onAddMeal={onAddMeal} onClose={onClose} />
     </Modal>
   );
 }
 
 // Mounted only while the dialog is open: closing drops description and draft.
-function SmartAddSteps({ mealType, onMealTypeChange, onAddMeal, onClose, showToast }: MealStepsProps) {
+function SmartAddSteps({ mealType, onMealTypeChange, onAddMeal, onClose }: MealStepsProps) {
   const client = useAiGenerationClient(SMART_ADD_INSTRUCTION);
-  useErrorToast(client, showToast);
+  useErrorToast(client);
   const [description, setDescription] = useState("");
   const [draft, setDraft] = useState<MealDraft | null>(null);
 

@@ -1,7 +1,5 @@
-import type { MealEntry } from "../../core/dayLog/logData";
-import type { AiSettings } from "../../core/store/recordTypes";
-
-export type ShowToast = (message: string, type?: string) => void;
+import type { MealEntry } from "../../core/records/foodLog";
+import type { AiSettings } from "../../core/records/ai";
 
 // The two meal dialogs of the food log. They stay mounted while the food log is
 // shown (their meal-type choice lives that long); their steps mount only while open.
@@ -12,7 +10,6 @@ export interface MealDialogProps {
   onAddMeal: (entry: MealEntry) => void;
   // The client reads the provider itself; accepted for the callers' uniform wiring.
   aiSettings?: AiSettings;
-  showToast: ShowToast;
 }
 
 // The steps inside an open meal dialog; the meal type belongs to the frame around them.
@@ -21,5 +18,4 @@ export interface MealStepsProps {
   onMealTypeChange: (mealType: string) => void;
   onAddMeal: MealDialogProps["onAddMeal"];
   onClose: () => void;
-  showToast: ShowToast;
 }

@@ -1,4 +1,5 @@
-import { newEntryId, type MealEntry } from "../../core/dayLog/logData";
+import { newEntryId } from "../../core/dayLog/logData";
+import type { MealEntry } from "../../core/records/foodLog";
 import { escapeHtml } from "../../core/store/escapeHtml";
 import { parseJsonReply, parseLabelledNutrition } from "../client/replyParsers";
 import { figuresOf, numbersOf, roundedFiguresOf, type DraftFigures } from "./draftFigures";

@@ -1,8 +1,7 @@
 import { useRef, type ChangeEvent, type ReactElement } from "react";
+import { showToast } from "../../core/notifications/messages";
 import { useMounted } from "../../core/ui/useMounted";
 import { isPhotoTooLarge, readAsDataUrl } from "./photoFile";
-
-type ShowToast = (message: string, type?: string) => void;
 
 export interface PhotoChooserTexts {
   // The error toast for a file over the size limit.
@@ -15,11 +14,7 @@ const MEAL_PHOTO_TEXTS: PhotoChooserTexts = { tooLarge: "Image size should be le
 
 // A hidden image picker: `choose` opens it, an accepted file arrives as a data URL.
 // A refused file leaves the caller's former photo alone.
-export function usePhotoChooser(
-  showToast: ShowToast,
-  onPhoto: (dataUrl: string) => void,
-  texts: PhotoChooserTexts = MEAL_PHOTO_TEXTS,
-): { choose: () => void; input: ReactElement } {
+export function usePhotoChooser(onPhoto: (dataUrl: string) => void, texts: PhotoChooserTexts = MEAL_PHOTO_TEXTS): { choose: () => void; input: ReactElement } {
   const inputRef = useRef<HTMLInputElement>(null);
   const mounted = useMounted();
 

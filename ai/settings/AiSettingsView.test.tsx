@@ -1,10 +1,10 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
 import { rootRecord } from "../../core/store/rootRecords";
-import { sectionProps } from "../../core/settingsHub/testSupport";
 import { isCurrentKeySet, startApiKeyStore } from "../keys/apiKeyStore";
+import { watchToasts } from "../../core/testing/toastWatch";
 import { AiSettingsView } from "./AiSettingsView";
 
 const SAVED = {
@@ -24,13 +24,14 @@ async function startStore(secrets: Record<string, string>, settings: Record<stri
   return fake;
 }
 
+let toasts: ReturnType<typeof watchToasts>;
+
 async function renderView(secrets: Record<string, string>, settings: Record<string, unknown> = SAVED, unavailable = false) {
   const fake = await startStore(secrets, settings, unavailable);
-  const props = sectionProps();
-  render(<AiSettingsView {...props} />);
+  render(<AiSettingsView />);
   // The draft keys arrive from the credential store after the first draw.
   await act(async () => {});
-  return { fake, showToast: props.showToast };
+  return { fake };
 }
 
 const keyField = () => screen.getByPlaceholderText("API Key") as HTMLInputElement;
@@ -39,13 +40,17 @@ const featureSwitch = (name: string) => screen.getByRole("switch", { name }) as 
 const save = () => act(async () => fireEvent.click(screen.getByRole("button", { name: "Save AI Settings" })));
 
 describe("AiSettingsView", () => {
+  beforeEach(() => {
+    toasts = watchToasts();
+  });
   afterEach(() => {
     cleanup();
+    toasts.stop();
     vi.restoreAllMocks();
   });
 
   it("shows and edits the key of the chosen provider only, and keeps keys out of the record", async () => {
-    const { fake, showToast } = await renderView({ gemini: "g-key", chatgpt: "o-key" });
+    const { fake } = await renderView({ gemini: "g-key", chatgpt: "o-key" });
     expect(keyField().type).toBe("password");
     expect(screen.queryByText(/credential store is not available/)).toBeNull();
     expect(keyField().value).toBe("g-key");
@@ -61,7 +66,7 @@ describe("AiSettingsView", () => {
     expect(Object.fromEntries(fake.state.secrets)).toEqual({ gemini: "g-key", chatgpt: "o-new" });
     expect(rootRecord("aiSettings").get()).toEqual({ ...SAVED, provider: "chatgpt" });
     expect(JSON.stringify(rootRecord("aiSettings").get())).not.toMatch(/g-key|o-new/);
-    expect(showToast).toHaveBeenCalledWith("AI settings saved!", "success");
+    expect(toasts.shown).toEqual([["AI settings saved!", "success"]]);
     expect(isCurrentKeySet()).toBe(true);
     expect(keyField().value).toBe("o-new");
   });
@@ -113,7 +118,7 @@ describe("AiSettingsView", () => {
       await reads;
       return read(provider);
     });
-    render(<AiSettingsView {...sectionProps()} />);
+    render(<AiSettingsView />);
     expect(keyField().value).toBe("");
     fireEvent.click(featureSwitch("Hourly AI Today's Tip"));
     await save();
@@ -137,24 +142,23 @@ describe("AiSettingsView", () => {
 
   it("without a credential store says so, saves the rest and does not claim the keys were saved", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const { showToast } = await renderView({}, SAVED, true);
+    await renderView({}, SAVED, true);
     screen.getByText(/credential store is not available, so API keys cannot be saved/);
     fireEvent.change(keyField(), { target: { value: "typed" } });
     fireEvent.click(featureSwitch("Hourly AI Today's Tip"));
     await save();
     expect(rootRecord("aiSettings").get()).toEqual({ ...SAVED, isHourlyAiTipsEnabled: true });
-    expect(showToast).toHaveBeenCalledTimes(1);
-    expect(showToast).toHaveBeenCalledWith(expect.stringMatching(/API keys could not be saved/), "error");
+    expect(toasts.shown).toEqual([["The API keys could not be saved to the system's credential store. Everything else was saved.", "error"]]);
   });
 
   it("keeps stored keys that could not be read when the page opened", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
-    const { fake, showToast } = await renderView({ gemini: "g-key", chatgpt: "o-key" }, SAVED, true);
+    const { fake } = await renderView({ gemini: "g-key", chatgpt: "o-key" }, SAVED, true);
     fake.state.secretsUnavailable = false;
     fireEvent.click(featureSwitch("Hourly AI Today's Tip"));
     await save();
     expect(Object.fromEntries(fake.state.secrets)).toEqual({ gemini: "g-key", chatgpt: "o-key" });
-    expect(showToast).toHaveBeenCalledWith("AI settings saved!", "success");
+    expect(toasts.shown).toEqual([["AI settings saved!", "success"]]);
   });
 
   it("moves an old record's keys on save, once the store answers, and never writes them back", async () => {

@@ -1,17 +1,17 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { TriangleAlert } from "lucide-react";
-import type { AiSettings } from "../../core/store/recordTypes";
-import { useRecord } from "../../core/store/rootRecords";
+import { showOutcome } from "../../core/notifications/outcome";
+import type { AiSettings } from "../../core/records/ai";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
-import { providerOf } from "../client/aiRequests";
+import { providerOf } from "../client/aiEndpoints";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { useKeyDrafts } from "../keys/useKeyDrafts";
 import { ApiKeyField } from "./ApiKeyField";
 import { isTipCardShown, withTipCard } from "./aiSettingsDraft";
 import { ProviderSelect } from "./ProviderSelect";
-import { KEYS_NOT_SAVED, saveAiSettings } from "./saveAiSettings";
+import { saveAiSettings } from "./aiSettingsOperations";
 
 const MANAGED_PROMPT = "You are Fenruda, an expert fitness and nutrition AI.";
 
@@ -51,8 +51,8 @@ function Warning({ label, text, tone }: { label: string; text: string; tone: "ye
 
 // The "AI Settings" section. Edits a draft of `aiSettings` and of both providers' keys;
 // nothing is stored before "Save AI Settings", and the keys never enter the record.
-export function AiSettingsView({ showToast }: SettingsSectionProps) {
-  const [stored] = useRecord("aiSettings");
+export function AiSettingsView() {
+  const stored = useRecordValue("aiSettings");
   const { isStoreAvailable } = useApiKeyStatus();
   const [draft, setDraft] = useState<AiSettings>(() => ({ ...stored }));
   const { keyOf, setKey, changedKeys } = useKeyDrafts(stored);
@@ -63,11 +63,7 @@ export function AiSettingsView({ showToast }: SettingsSectionProps) {
   const change = (changes: Partial<AiSettings>) => setDraft((previous) => ({ ...previous, ...changes }));
   const isTipCardOn = isTipCardShown(draft);
 
-  const save = async () => {
-    const areKeysSaved = await saveAiSettings(draft, changedKeys());
-    if (areKeysSaved) showToast("AI settings saved!", "success");
-    else showToast(KEYS_NOT_SAVED, "error");
-  };
+  const save = async () => showOutcome(await saveAiSettings(draft, changedKeys()));
 
   return (
     <div className="space-y-6">

@@ -1,6 +1,6 @@
 import { ExternalLink } from "lucide-react";
 import { platform, type KeyProvider } from "../../core/platform";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { endpointOf } from "../client/aiEndpoints";
 
 export interface ApiKeyFieldProps {
@@ -12,7 +12,7 @@ export interface ApiKeyFieldProps {
 
 // The masked key of one provider, with a link to the page where that provider issues keys.
 export function ApiKeyField({ provider, value, onChange, placeholder = "API Key" }: ApiKeyFieldProps) {
-  const [endpoints] = useRecord("aiEndpoints");
+  const endpoints = useRecordValue("aiEndpoints");
   const openKeyPage = () =>
     void platform()
       .openExternal(endpointOf(provider, endpoints).keyPage)

@@ -1,5 +1,5 @@
 import type { KeyProvider } from "../../core/platform";
-import type { AiSettings } from "../../core/store/recordTypes";
+import type { AiSettings } from "../../core/records/ai";
 
 export const PROVIDER_CHOICES: ReadonlyArray<{ value: KeyProvider; label: string }> = [
   { value: "gemini", label: "Gemini" },

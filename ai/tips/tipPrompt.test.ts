@@ -1,11 +1,13 @@
 import { describe, expect, it } from "vitest";
-import type { MealEntry } from "../../core/dayLog/logData";
-import type { Goals } from "../../core/store/recordTypes";
+import type { MealEntry } from "../../core/records/foodLog";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutEntry } from "../../core/records/workouts";
 import type { WeatherState } from "../../core/weather/weatherState";
 import { buildTipPrompt, weatherText } from "./tipPrompt";
 
-const goals = { calories: "2200", protein: 150, carbs: 250.5, fat: 70 } as unknown as Goals;
-const meal = (calories: number, protein: number, carbs: number, fat: number) => ({ id: 1, name: "x", mealType: "Lunch", calories, protein, carbs, fat }) as MealEntry;
+const goals: Goals = { calories: 2200, protein: 150, carbs: 250.5, fat: 70 };
+const meal = (calories: number, protein: number, carbs: number, fat: number): MealEntry => ({ id: 1, name: "x", mealType: "Lunch", calories, protein, carbs, fat });
+const workout = (caloriesBurned: number): WorkoutEntry => ({ id: 1, name: "w", duration: 30, caloriesBurned });
 
 describe("buildTipPrompt", () => {
   it("writes the seven lines with stored goals, unrounded sums and the workout count", () => {
@@ -16,7 +18,7 @@ describe("buildTipPrompt", () => {
       weather: { kind: "known", current: { temperature_2m: 17.6, weather_code: 0, wind_speed_10m: 3 } },
       goals,
       meals: [meal(0.1, 10, 20.25, 5), meal(0.2, 12.5, 0, 1)],
-      workouts: [{ caloriesBurned: 120 }, { caloriesBurned: "80.5" }, {}],
+      workouts: [workout(120), workout(80.5), workout(0)],
       profileName: "Ada",
     });
     expect(prompt.split("\n")).toEqual([
@@ -30,10 +32,12 @@ describe("buildTipPrompt", () => {
     ]);
   });
 
-  it("says not available before place and weather are known, and counts an empty day as zero", () => {
-    const prompt = buildTipPrompt({ now: new Date(2024, 4, 5, 21, 0), locale: "en-GB", placeName: null, weather: { kind: "unknown" }, goals, meals: [], workouts: [], profileName: "Ada" });
+  it("says not available before place and weather are known, dashes for goals not set, and counts an empty day as zero", () => {
+    const unsetGoals: Goals = { calories: 2200, fat: 0 };
+    const prompt = buildTipPrompt({ now: new Date(2024, 4, 5, 21, 0), locale: "en-GB", placeName: null, weather: { kind: "unknown" }, goals: unsetGoals, meals: [], workouts: [], profileName: "Ada" });
     const lines = prompt.split("\n");
     expect(lines[0]).toBe("I am using the Fenruda app. It's currently 21:00:00 on Sunday. My location is not available. The weather is not available.");
+    expect(lines[2]).toBe("My goals for today are: 2200 kcal, —g protein, —g carbs, 0g fat.");
     expect(lines.slice(3, 5)).toEqual(["So far today, I have consumed: 0 kcal, 0g protein, 0g carbs, 0g fat.", "I have burned 0 kcal from 0 workout(s)."]);
   });
 });

@@ -1,9 +1,9 @@
-import type { MealEntry } from "../../core/dayLog/logData";
-import type { Goals } from "../../core/store/recordTypes";
-import type { WorkoutEntry } from "../../core/entries/workoutEntry";
+import type { MealEntry } from "../../core/records/foodLog";
+import type { Goals } from "../../core/records/profile";
+import type { WorkoutEntry } from "../../core/records/workouts";
 import { mealTotals } from "../../core/meals/mealTotals";
-import { readNumber } from "../../core/numbers/readNumber";
 import type { WeatherState } from "../../core/weather/weatherState";
+import { figureText } from "../client/figureText";
 
 export interface TipPromptInput {
   now: Date;
@@ -26,18 +26,16 @@ export function weatherText(weather: WeatherState): string {
   return `${weather.current.temperature_2m}°C`;
 }
 
-const sum = <T>(items: readonly T[], field: (item: T) => unknown) => items.reduce((total, item) => total + readNumber(field(item), "orZero"), 0);
-
 export function buildTipPrompt({ now, placeName, weather, goals, meals, workouts, profileName, locale }: TipPromptInput): string {
   const time = now.toLocaleTimeString(locale);
   const weekday = now.toLocaleDateString(locale, { weekday: "long" });
   // Unrounded, as the figures add up.
   const eaten = mealTotals(meals);
-  const burned = sum(workouts, (workout) => workout?.caloriesBurned);
+  const burned = workouts.reduce((total, workout) => total + workout.caloriesBurned, 0);
   return [
     `I am using the Fenruda app. It's currently ${time} on ${weekday}. My location is ${placeName ?? NOT_AVAILABLE}. The weather is ${weatherText(weather)}.`,
     "",
-    `My goals for today are: ${goals.calories} kcal, ${goals.protein}g protein, ${goals.carbs}g carbs, ${goals.fat}g fat.`,
+    `My goals for today are: ${figureText(goals.calories)} kcal, ${figureText(goals.protein)}g protein, ${figureText(goals.carbs)}g carbs, ${figureText(goals.fat)}g fat.`,
     `So far today, I have consumed: ${eaten.calories} kcal, ${eaten.protein}g protein, ${eaten.carbs}g carbs, ${eaten.fat}g fat.`,
     `I have burned ${burned} kcal from ${workouts.length} workout(s).`,
     "",

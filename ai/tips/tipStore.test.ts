@@ -1,16 +1,17 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import type { AiTipData } from "../../core/records/ai";
 import { rootRecord } from "../../core/store/rootRecords";
-import { FETCH_FAILED, storeTip, storedTip, withTip } from "./tipStore";
+import { flushPendingWrites } from "../../core/store/writeScheduler";
+import { storeTip } from "./tipOperations";
+import { FETCH_FAILED, storedTip, withFirstTip, withTip } from "./tipStore";
 
 describe("storedTip", () => {
-  it.each([
+  it.each<[AiTipData, string | undefined]>([
     [{ "2024-05-02": { noon: "Drink water" } }, "Drink water"],
     [{ "2024-05-02": { noon: FETCH_FAILED } }, FETCH_FAILED],
     [{ "2024-05-02": { morning: "Walk" } }, undefined],
     [{ "2024-05-01": { noon: "Old" } }, undefined],
-    [{ "2024-05-02": "garbled" }, undefined],
-    [{ "2024-05-02": { noon: 42 } }, undefined],
     [{}, undefined],
   ])("reads %j as %s", (tipData, expected) => {
     expect(storedTip(tipData, "2024-05-02", "noon")).toBe(expected);
@@ -33,14 +34,34 @@ describe("withTip", () => {
   });
 });
 
-describe("storeTip", () => {
-  beforeEach(async () => {
-    await bindRecordsWith({ aiTipData: { "2024-05-02": { noon: "First" } } });
+describe("withFirstTip", () => {
+  it.each<[string, AiTipData, AiTipData]>([
+    ["fills an empty slot", { "2024-05-02": { noon: "First" } }, { "2024-05-02": { noon: "First", night: "Sleep well" } }],
+    ["starts a day", {}, { "2024-05-02": { night: "Sleep well" } }],
+    ["keeps a slot that holds a marker", { "2024-05-02": { night: FETCH_FAILED } }, { "2024-05-02": { night: FETCH_FAILED } }],
+  ])("%s", (_label, before, after) => {
+    expect(withFirstTip(before, "2024-05-02", "night", "Sleep well")).toEqual(after);
   });
 
-  it("never replaces a slot that already holds a value", () => {
+  it("returns the record itself when the slot is taken, so nothing is written", () => {
+    const before = { "2024-05-02": { night: "Earlier" } };
+    expect(withFirstTip(before, "2024-05-02", "night", "Later")).toBe(before);
+  });
+});
+
+describe("storeTip", () => {
+  let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
+  beforeEach(async () => {
+    fake = await bindRecordsWith({ aiTipData: { "2024-05-02": { noon: "First" } } });
+  });
+
+  it("never replaces a slot that already holds a value, and writes only what changed", () => {
     storeTip("2024-05-02", "noon", FETCH_FAILED);
+    flushPendingWrites();
+    expect(writesOf(fake, "aiTipData")).toBe(0);
     storeTip("2024-05-02", "night", "Sleep well");
+    flushPendingWrites();
     expect(rootRecord("aiTipData").get()).toEqual({ "2024-05-02": { noon: "First", night: "Sleep well" } });
+    expect(writesOf(fake, "aiTipData")).toBe(1);
   });
 });

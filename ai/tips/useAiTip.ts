@@ -1,13 +1,14 @@
 import { useEffect, useEffectEvent } from "react";
+import { showOutcome } from "../../core/notifications/outcome";
 import { todayKey } from "../../core/store/dates";
-import { useRecord } from "../../core/store/rootRecords";
+import { useRecordValue } from "../../core/store/rootRecords";
 import { DEFAULT_TIP } from "../../core/weather/defaultTip";
 import { useApiKeyStatus } from "../keys/apiKeyStore";
 import { buildTipPrompt, type TipPromptInput } from "./tipPrompt";
-import { requestAiTip, tipRequest } from "./tipRequest";
+import { requestAiTip, storeTip, tipRequest } from "./tipOperations";
 import { tipSlot } from "./tipSlot";
 import { NO_KEY_TIP, tipStep } from "./tipStep";
-import { FETCH_FAILED, storeTip, storedTip } from "./tipStore";
+import { FETCH_FAILED, storedTip } from "./tipStore";
 import { useRunningFlag } from "../../core/util/runningFlag";
 
 export interface AiTipInput extends Omit<TipPromptInput, "now" | "locale"> {
@@ -15,7 +16,6 @@ export interface AiTipInput extends Omit<TipPromptInput, "now" | "locale"> {
   isActive: boolean;
   isHourly: boolean;
   contextualTip: string;
-  showToast: (message: string, type?: string) => void;
 }
 
 export interface AiTip {
@@ -27,7 +27,7 @@ export interface AiTip {
 // part of the day takes effect at the next change of any input.
 export function useAiTip(input: AiTipInput): AiTip {
   const { isActive, isHourly, contextualTip } = input;
-  const [tipData] = useRecord("aiTipData");
+  const tipData = useRecordValue("aiTipData");
   const isRequestRunning = useRunningFlag(tipRequest);
   const { isCurrentKeySet, isKnown } = useApiKeyStatus();
 
@@ -38,9 +38,12 @@ export function useAiTip(input: AiTipInput): AiTip {
   const text = step.kind === "show" ? step.text : step.kind === "markNoKey" ? NO_KEY_TIP : DEFAULT_TIP;
 
   const ask = useEffectEvent(() => {
-    const { placeName, weather, goals, meals, workouts, profileName, showToast } = input;
+    const { placeName, weather, goals, meals, workouts, profileName } = input;
     const prompt = buildTipPrompt({ now: new Date(), placeName, weather, goals, meals, workouts, profileName });
-    void requestAiTip({ day, slot, prompt, fallback: contextualTip, showToast });
+    // A failure is told even when the dashboard was left meanwhile.
+    void requestAiTip({ day, slot, prompt, fallback: contextualTip })?.then((failure) => {
+      if (failure) showOutcome(failure);
+    });
   });
 
   useEffect(() => {

@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { requestOneShot } from "../../ai/client/aiRequests";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
-import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
+import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
 import { FoodLogView } from "./FoodLogView";

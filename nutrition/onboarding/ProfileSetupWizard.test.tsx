@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { bindRecordsWith } from "../../core/dayLog/testRecords";
-import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
+import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { setPlatformForTests } from "../../core/platform";
 import { defaultRecord } from "../../core/records/schema";
 import { rootRecord } from "../../core/store/rootRecords";

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { watchToasts, type ToastWatch } from "../../core/dayLog/testToasts";
+import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
 import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";

@@ -1,17 +1,22 @@
+// The only writer of aiInsights.
+import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
 import { todayKey } from "../../core/store/dates";
 import { rootRecord } from "../../core/store/rootRecords";
-import { failureText, generateOneShot } from "../client/oneShotGeneration";
 import { createRunningFlag } from "../../core/util/runningFlag";
+import { failureText, generateOneShot } from "../client/oneShotGeneration";
 import { buildDataSummary } from "./dataSummary";
 import { INSIGHTS_INSTRUCTION } from "./insightsInstruction";
+
+export const ANALYSIS_COMPLETE = "AI analysis complete!";
 
 // Held by the module, not the view: a reply that arrives after the view was left is
 // still stored, and reopening the view meanwhile does not start a second analysis.
 export const analysisRun = createRunningFlag();
 
 // The records as they are when the run starts, so the view need not follow every log
-// change. Null when an analysis is already running.
-export function runAnalysis(showToast: (message: string, type?: string) => void): Promise<void> | null {
+// change. Null when an analysis is already running. A failure keeps the former insights
+// and their date.
+export function runAnalysis(): Promise<Outcome> | null {
   return analysisRun.run(async () => {
     try {
       const summary = buildDataSummary({
@@ -23,11 +28,10 @@ export function runAnalysis(showToast: (message: string, type?: string) => void)
       });
       const insights = await generateOneShot(summary, null, INSIGHTS_INSTRUCTION);
       rootRecord("aiInsights").set({ lastAnalysisDate: todayKey(), insights });
-      showToast("AI analysis complete!", "success");
+      return succeeded(ANALYSIS_COMPLETE);
     } catch (failure) {
-      // The former insights and their date stay.
       console.error("AI Generation Error:", failure);
-      showToast(failureText(failure), "error");
+      return refused(failureText(failure));
     }
   });
 }
