@@ -8,5 +8,6 @@ export default defineConfig({
   test: {
     include: ["{core,ui,nutrition,fitness,social,ai,dashboard,settings}/**/*.test.{ts,tsx}"],
     environment: "node",
+    setupFiles: ["core/testing/setup.ts"],
   },
 });

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import { setPlatformForTests } from "../../core/platform";
 import { writeItem } from "../../core/store/kvStore";
 import { rootRecord } from "../../core/store/rootRecords";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import { requestConversation, requestOneShot, requestPlain } from "./aiRequests";
 
 const GEMINI_REPLY = JSON.stringify({ candidates: [{ content: { parts: [{ text: "From Gemini" }] } }] });

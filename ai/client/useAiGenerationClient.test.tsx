@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import type { HttpResponse } from "../../core/platform";
 import { startApiKeyStore } from "../keys/apiKeyStore";
 import { watchToasts } from "../../core/testing/toastWatch";

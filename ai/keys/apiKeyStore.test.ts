@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import { rootRecord } from "../../core/store/rootRecords";
 import { flushPendingWrites } from "../../core/store/writeScheduler";
 import { isCurrentKeySet, startApiKeyStore, useApiKeyStatus } from "./apiKeyStore";

@@ -1,28 +1,33 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestPlain } from "../client/aiRequests";
 import { AiRecipeDialog } from "./AiRecipeDialog";
 import type { AiRecipe } from "./recipeDraft";
 import { recipePrompt } from "./estimatePrompts";
 import { FORMAT_MESSAGE } from "./mealDraft";
-import { bindWithKey, choosePhoto, dataUrlOf, pendingReply, photoFile, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
+import { bindWithKey, choosePhoto, dataUrlOf, photoFile, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),
   requestPlain: vi.fn(),
 }));
+vi.mock("../../core/notifications/messages", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../core/notifications/messages")>()),
+  showToast: vi.fn(),
+}));
 
 const DESCRIBE = "Describe a meal to turn into a recipe... e.g., A spicy chicken curry with coconut milk and basmati rice";
 const REPLY = "**Chicken Curry**\nCalories: 650.5, Protein: 40.4g, Carbs: 55g, Fat: 25g, Cost: 4.355";
 
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+const toasts = vi.mocked(showToast);
 let onSave: ReturnType<typeof vi.fn<(recipe: AiRecipe) => void>>;
 let logged: ReturnType<typeof vi.spyOn>;
 
 function open() {
-  return renderOpenable((isOpen, onClose) => <AiRecipeDialog isOpen={isOpen} onClose={onClose} onSave={onSave} showToast={showToast} />);
+  return renderOpenable((isOpen, onClose) => <AiRecipeDialog isOpen={isOpen} onClose={onClose} onSave={onSave} />);
 }
 
 const generate = () => fireEvent.click(screen.getByRole("button", { name: "Generate Recipe Info" }));
@@ -30,7 +35,7 @@ const reviewed = () => screen.findByText("Review and adjust the AI-generated est
 
 beforeEach(async () => {
   await bindWithKey(true);
-  showToast = vi.fn();
+  toasts.mockReset();
   onSave = vi.fn();
   vi.mocked(requestPlain).mockReset();
   logged = vi.spyOn(console, "error").mockImplementation(() => {});
@@ -41,35 +46,28 @@ afterEach(() => {
   setPlatformForTests(null);
 });
 
+// The missing key, a blank description with a key, a refusal with its text, a late reply and
+// the busy button: see aiDialogs.test.tsx.
 describe("checks before asking", () => {
-  it.each([
-    ["a blank description without a photo", true, "  ", "Please describe your meal or upload an image."],
-    ["a blank description comes first, key or not", false, "", "Please describe your meal or upload an image."],
-    ["no key", false, "Curry", "AI API Key not set in settings."],
-  ])("%s", async (_, hasKey, description, message) => {
-    await bindWithKey(hasKey);
+  it("a blank description comes first, key or not", async () => {
+    await bindWithKey(false);
     open();
-    typeInto(DESCRIBE, description);
+    typeInto(DESCRIBE, "");
     generate();
-    expect(showToast.mock.calls).toEqual([[message, "error"]]);
+    expect(toasts.mock.calls).toEqual([["Please describe your meal or upload an image.", "error"]]);
     expect(requestPlain).not.toHaveBeenCalled();
   });
 });
 
 describe("the reply", () => {
-  it("asks with the prompt and the photo, busy meanwhile, then offers the rounded figures and the cost as sent", async () => {
-    const reply = pendingReply();
-    vi.mocked(requestPlain).mockReturnValueOnce(reply.promise);
+  it("asks with the prompt and the photo, then offers the rounded figures and the cost as sent", async () => {
+    vi.mocked(requestPlain).mockResolvedValueOnce(textReply(REPLY));
     open();
     choosePhoto(photoFile(50, "curry"));
     await screen.findByRole("img", { name: "Chosen meal" });
     typeInto(DESCRIBE, "Spicy curry");
     generate();
-    const button = screen.getByRole("button", { name: "Generate Recipe Info" });
-    expect(button.hasAttribute("disabled")).toBe(true);
-    expect(button.querySelector("[data-testid=spinner]")).not.toBeNull();
     expect(requestPlain).toHaveBeenCalledWith(recipePrompt("Spicy curry"), dataUrlOf("curry"));
-    await reply.answer(REPLY);
     await reviewed();
     expect(["Name", "Calories", "Protein (g)", "Carbs (g)", "Fat (g)", "Cost (€)"].map(valueOf)).toEqual([
       "Chicken Curry",
@@ -82,7 +80,6 @@ describe("the reply", () => {
   });
 
   it.each([
-    ["an error reply", { kind: "refused", message: "Quota exceeded." } as const, "Quota exceeded."],
     ["an error reply without a message", { kind: "refused", message: null } as const, "Failed to get estimate from AI."],
     ["an empty reply", { kind: "empty" } as const, "Received an empty response from the AI."],
     ["a reply without calories", textReply("Curry\nProtein: 40g"), FORMAT_MESSAGE],
@@ -91,7 +88,7 @@ describe("the reply", () => {
     open();
     typeInto(DESCRIBE, "Curry");
     generate();
-    await waitFor(() => expect(showToast.mock.calls).toEqual([[message, "error"]]));
+    await waitFor(() => expect(toasts.mock.calls).toEqual([[message, "error"]]));
     expect(logged).toHaveBeenCalledWith("AI Recipe Generation Error:", expect.anything());
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("Curry");
     expect(screen.getByRole("button", { name: "Generate Recipe Info" }).hasAttribute("disabled")).toBe(false);
@@ -102,22 +99,8 @@ describe("the reply", () => {
     open();
     typeInto(DESCRIBE, "Curry");
     generate();
-    await waitFor(() => expect(showToast.mock.calls).toEqual([["no network", "error"]]));
+    await waitFor(() => expect(toasts.mock.calls).toEqual([["no network", "error"]]));
     expect(logged).toHaveBeenCalledWith("AI Recipe Generation Error:", new Error("no network"));
-  });
-
-  it("drops a reply that arrives after closing", async () => {
-    const reply = pendingReply();
-    vi.mocked(requestPlain).mockReturnValueOnce(reply.promise);
-    const { reopen } = open();
-    typeInto(DESCRIBE, "Curry");
-    generate();
-    fireEvent.click(screen.getByRole("button", { name: "Close" }));
-    await reply.answer("Curry\nno figures");
-    reopen();
-    expect(showToast).not.toHaveBeenCalled();
-    expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");
-    expect(screen.getByRole("button", { name: "Generate Recipe Info" }).hasAttribute("disabled")).toBe(false);
   });
 });
 
@@ -157,7 +140,7 @@ describe("review and save", () => {
       tags: ["vegetarian", "high-protein", "eggs"],
     });
     expect(onClose).toHaveBeenCalledTimes(1);
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts).not.toHaveBeenCalled();
     reopen();
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");
   });

@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
-import { NO_KEY_MESSAGE } from "../client/useAiGenerationClient";
 import { explainInstruction } from "./estimatePrompts";
 import { ExplainFoodDialog } from "./ExplainFoodDialog";
 import { bindWithKey, pendingReply, renderOpenable, textReply } from "./testSupport";
@@ -12,13 +12,16 @@ vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),
   requestOneShot: vi.fn(),
 }));
+vi.mock("../../core/notifications/messages", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../core/notifications/messages")>()),
+  showToast: vi.fn(),
+}));
 
-const FAILURE_LINE = "Could not fetch explanation. Please check your AI settings or try again.";
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+const toasts = vi.mocked(showToast);
 
 function open(mealName = "Lentil Soup") {
   return renderOpenable((isOpen, onClose) => (
-    <ExplainFoodDialog isOpen={isOpen} onClose={onClose} mealName={mealName} showToast={showToast} />
+    <ExplainFoodDialog isOpen={isOpen} onClose={onClose} mealName={mealName} />
   ));
 }
 
@@ -27,7 +30,7 @@ const closeButton = () => screen.getAllByRole("button", { name: "Close" }).find(
 
 beforeEach(async () => {
   await bindWithKey(true);
-  showToast = vi.fn();
+  toasts.mockReset();
   vi.mocked(requestOneShot).mockReset();
 });
 afterEach(() => {
@@ -36,6 +39,7 @@ afterEach(() => {
   setPlatformForTests(null);
 });
 
+// A failure's red line and toast, and a late reply after closing: see aiDialogs.test.tsx.
 describe("ExplainFoodDialog", () => {
   it("asks on opening and shows the explanation with its line breaks", async () => {
     const reply = pendingReply();
@@ -50,16 +54,6 @@ describe("ExplainFoodDialog", () => {
     expect(text.className).toContain("whitespace-pre-line");
     expect(screen.queryByText("AI is thinking...")).toBeNull();
     expect(requestOneShot).toHaveBeenCalledTimes(1);
-  });
-
-  it("after a failure shows the red line beside the error toast", async () => {
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    await bindWithKey(false);
-    open();
-    await screen.findByText(FAILURE_LINE);
-    // The toast follows in the effects after the line is drawn.
-    await waitFor(() => expect(showToast.mock.calls).toEqual([[NO_KEY_MESSAGE, "error"]]));
-    expect(requestOneShot).not.toHaveBeenCalled();
   });
 
   it("asks again after being closed and opened again", async () => {

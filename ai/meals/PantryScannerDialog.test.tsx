@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
 import { PANTRY_RECIPES_INSTRUCTION, PANTRY_SCAN_INSTRUCTION, PANTRY_SCAN_PROMPT } from "./estimatePrompts";
@@ -11,12 +12,16 @@ vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),
   requestOneShot: vi.fn(),
 }));
+vi.mock("../../core/notifications/messages", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../core/notifications/messages")>()),
+  showToast: vi.fn(),
+}));
 
 const MAX = 4 * 1024 * 1024;
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+const toasts = vi.mocked(showToast);
 
 function open() {
-  return renderOpenable((isOpen, onClose) => <PantryScannerDialog isOpen={isOpen} onClose={onClose} showToast={showToast} />);
+  return renderOpenable((isOpen, onClose) => <PantryScannerDialog isOpen={isOpen} onClose={onClose} />);
 }
 
 const button = (name: string) => screen.getByRole("button", { name });
@@ -35,7 +40,7 @@ async function scan(content: string, reply: string) {
 
 beforeEach(async () => {
   await bindWithKey(true);
-  showToast = vi.fn();
+  toasts.mockReset();
   vi.mocked(requestOneShot).mockReset();
 });
 afterEach(() => {
@@ -59,7 +64,7 @@ describe("scanning", () => {
   it("refuses a photo over 4 MiB and stays on the first step without asking", async () => {
     open();
     choosePhoto(photoFile(MAX + 1));
-    expect(showToast.mock.calls).toEqual([["Image size should be less than 4MB.", "error"]]);
+    expect(toasts.mock.calls).toEqual([["Image size should be less than 4MB.", "error"]]);
     expect(button("Upload Photo")).toBeTruthy();
     expect(requestOneShot).not.toHaveBeenCalled();
   });
@@ -91,7 +96,7 @@ describe("scanning", () => {
     fireEvent.click(button("Try Again"));
     vi.mocked(requestOneShot).mockResolvedValueOnce({ kind: "refused", message: "Quota exceeded." });
     choosePhoto(photoFile(100, "pantry"));
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith("Quota exceeded.", "error"));
+    await waitFor(() => expect(toasts).toHaveBeenCalledWith("Quota exceeded.", "error"));
     expect(screen.getByText("eggs, milk")).toBeTruthy();
   });
 });

@@ -1,18 +1,21 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
+import { cleanup, fireEvent, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { MealEntry } from "../../core/dayLog/logData";
+import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
-import { NO_KEY_MESSAGE } from "../client/useAiGenerationClient";
 import { RESTAURANT_INSTRUCTION, restaurantPrompt } from "./estimatePrompts";
-import { FORMAT_MESSAGE } from "./mealDraft";
 import { RestaurantMealDialog } from "./RestaurantMealDialog";
-import { bindWithKey, choosePhoto, dataUrlOf, pendingReply, photoFile, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
+import { bindWithKey, choosePhoto, dataUrlOf, photoFile, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),
   requestOneShot: vi.fn(),
+}));
+vi.mock("../../core/notifications/messages", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../core/notifications/messages")>()),
+  showToast: vi.fn(),
 }));
 
 const DESCRIBE = "Describe your meal... e.g., A bowl of goulash with a slice of bread";
@@ -20,12 +23,12 @@ const RESTAURANT = "Restaurant Name (Optional)";
 const REPLY = "Calories: 512.6, Protein: 20.4g, Carbs: 60g, Fat: 18.5g";
 const MAX = 4 * 1024 * 1024;
 
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+const toasts = vi.mocked(showToast);
 let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => void>>;
 
 function open() {
   return renderOpenable((isOpen, onClose) => (
-    <RestaurantMealDialog isOpen={isOpen} onClose={onClose} onAddMeal={onAddMeal} showToast={showToast} />
+    <RestaurantMealDialog isOpen={isOpen} onClose={onClose} onAddMeal={onAddMeal} />
   ));
 }
 
@@ -34,7 +37,7 @@ const reviewed = () => screen.findByText("Review and adjust the AI-generated est
 
 beforeEach(async () => {
   await bindWithKey(true);
-  showToast = vi.fn();
+  toasts.mockReset();
   onAddMeal = vi.fn();
   vi.mocked(requestOneShot).mockReset();
 });
@@ -44,38 +47,16 @@ afterEach(() => {
   setPlatformForTests(null);
 });
 
+// The missing key, a blank description, refusals, unreadable and late replies and the busy
+// button: see aiDialogs.test.tsx.
 describe("asking for an estimate", () => {
-  it("refuses a blank description without a photo, without asking", () => {
-    open();
-    typeInto(DESCRIBE, "   ");
-    estimate();
-    expect(showToast.mock.calls).toEqual([["Please describe your meal or upload an image.", "error"]]);
-    expect(requestOneShot).not.toHaveBeenCalled();
-  });
-
-  it("without a key asks nothing and says so", async () => {
-    await bindWithKey(false);
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    open();
-    typeInto(DESCRIBE, "Goulash");
-    estimate();
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith(NO_KEY_MESSAGE, "error"));
-    expect(requestOneShot).not.toHaveBeenCalled();
-    expect(screen.getByRole("button", { name: "Get Nutritional Estimate" })).toBeTruthy();
-  });
-
-  it("sends the description as typed, disables the button with a spinner meanwhile, and rounds the reply", async () => {
-    const reply = pendingReply();
-    vi.mocked(requestOneShot).mockReturnValueOnce(reply.promise);
+  it("sends the description as typed and rounds the reply", async () => {
+    vi.mocked(requestOneShot).mockResolvedValueOnce(textReply(REPLY));
     open();
     typeInto(DESCRIBE, " Goulash with bread ");
     estimate();
-    const button = screen.getByRole("button", { name: "Get Nutritional Estimate" });
-    expect(button.hasAttribute("disabled")).toBe(true);
-    expect(button.querySelector("[data-testid=spinner]")).not.toBeNull();
-    await waitFor(() => expect(requestOneShot).toHaveBeenCalledWith(restaurantPrompt(" Goulash with bread "), null, RESTAURANT_INSTRUCTION));
-    await reply.answer(REPLY);
     await reviewed();
+    expect(requestOneShot).toHaveBeenCalledWith(restaurantPrompt(" Goulash with bread "), null, RESTAURANT_INSTRUCTION);
     expect([valueOf("Name"), valueOf("Calories"), valueOf("Protein (g)"), valueOf("Carbs (g)"), valueOf("Fat (g)")]).toEqual([
       " Goulash with bread  (AI Est.)",
       "513",
@@ -86,26 +67,6 @@ describe("asking for an estimate", () => {
     expect((screen.getByRole("combobox", { name: "Meal type" }) as HTMLSelectElement).value).toBe("Dinner");
   });
 
-  it("stays on the input step with the input kept when the reply has no calories", async () => {
-    vi.mocked(requestOneShot).mockResolvedValueOnce(textReply("Sorry, I cannot tell."));
-    open();
-    typeInto(RESTAURANT, "Zum Hirschen");
-    typeInto(DESCRIBE, "Goulash");
-    estimate();
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith(FORMAT_MESSAGE, "error"));
-    expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("Goulash");
-    expect((screen.getByPlaceholderText(RESTAURANT) as HTMLInputElement).value).toBe("Zum Hirschen");
-  });
-
-  it("shows the service's refusal as an error toast", async () => {
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    vi.mocked(requestOneShot).mockResolvedValueOnce({ kind: "refused", message: "API key not valid." });
-    open();
-    typeInto(DESCRIBE, "Goulash");
-    estimate();
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith("API key not valid.", "error"));
-    expect(screen.getByPlaceholderText(DESCRIBE)).toBeTruthy();
-  });
 });
 
 describe("photos", () => {
@@ -125,14 +86,14 @@ describe("photos", () => {
     choosePhoto(photoFile(MAX, "first"));
     const preview = await screen.findByRole("img", { name: "Chosen meal" });
     expect(preview.getAttribute("src")).toBe(dataUrlOf("first"));
-    expect(showToast).not.toHaveBeenCalled();
+    expect(toasts).not.toHaveBeenCalled();
 
     fireEvent.click(screen.getByRole("button", { name: "Remove photo" }));
     expect(screen.queryByRole("img")).toBeNull();
     choosePhoto(photoFile(MAX, "second"));
     await screen.findByRole("img", { name: "Chosen meal" });
     choosePhoto(photoFile(MAX + 1, "third"));
-    expect(showToast.mock.calls).toEqual([["Image size should be less than 4MB.", "error"]]);
+    expect(toasts.mock.calls).toEqual([["Image size should be less than 4MB.", "error"]]);
     await new Promise((resolve) => setTimeout(resolve, 20));
     expect(screen.getByRole("img", { name: "Chosen meal" }).getAttribute("src")).toBe(dataUrlOf("second"));
   });
@@ -166,7 +127,7 @@ describe("review and add", () => {
       source: "AI Restaurant",
       restaurant: "Zum <Hirschen>",
     });
-    expect(showToast.mock.calls).toEqual([
+    expect(toasts.mock.calls).toEqual([
       ["Goulash &amp; &lt;Bread&gt; added!", "success"],
       ["Restaurant meal added!", "success"],
     ]);
@@ -183,21 +144,5 @@ describe("review and add", () => {
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("Goulash");
     expect((screen.getByPlaceholderText(RESTAURANT) as HTMLInputElement).value).toBe("Zum <Hirschen>");
     expect(screen.getByRole("img", { name: "Chosen meal" })).toBeTruthy();
-  });
-
-  it("closing clears the input; a reply that arrives after closing is not shown", async () => {
-    const reply = pendingReply();
-    vi.mocked(requestOneShot).mockReturnValueOnce(reply.promise);
-    const { reopen } = open();
-    typeInto(DESCRIBE, "Goulash");
-    estimate();
-    await waitFor(() => expect(requestOneShot).toHaveBeenCalled());
-    fireEvent.click(screen.getByRole("button", { name: "Close" }));
-    await reply.answer("Calories: nothing");
-    reopen();
-    expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");
-    expect(screen.queryByText("Review and adjust the AI-generated estimate before adding.")).toBeNull();
-    expect(screen.getByRole("button", { name: "Get Nutritional Estimate" }).hasAttribute("disabled")).toBe(false);
-    expect(showToast).not.toHaveBeenCalled();
   });
 });

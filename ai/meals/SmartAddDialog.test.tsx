@@ -2,27 +2,31 @@
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { MealEntry } from "../../core/dayLog/logData";
+import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
-import { NO_KEY_MESSAGE } from "../client/useAiGenerationClient";
 import { SMART_ADD_INSTRUCTION } from "./estimatePrompts";
 import { FORMAT_MESSAGE } from "./mealDraft";
 import { SmartAddDialog } from "./SmartAddDialog";
-import { bindWithKey, pendingReply, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
+import { bindWithKey, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),
   requestOneShot: vi.fn(),
 }));
+vi.mock("../../core/notifications/messages", async (importOriginal) => ({
+  ...(await importOriginal<typeof import("../../core/notifications/messages")>()),
+  showToast: vi.fn(),
+}));
 
 const DESCRIBE = "e.g., A large chicken salad with avocado, olive oil dressing, and a handful of almonds";
 
-let showToast: ReturnType<typeof vi.fn<(message: string, type?: string) => void>>;
+const toasts = vi.mocked(showToast);
 let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => void>>;
 
 function open() {
   return renderOpenable((isOpen, onClose) => (
-    <SmartAddDialog isOpen={isOpen} onClose={onClose} onAddMeal={onAddMeal} showToast={showToast} />
+    <SmartAddDialog isOpen={isOpen} onClose={onClose} onAddMeal={onAddMeal} />
   ));
 }
 
@@ -39,7 +43,7 @@ beforeEach(async () => {
   vi.useFakeTimers({ toFake: ["Date"] });
   vi.setSystemTime(new Date(2024, 4, 2, 14, 0));
   await bindWithKey(true);
-  showToast = vi.fn();
+  toasts.mockReset();
   onAddMeal = vi.fn();
   vi.mocked(requestOneShot).mockReset();
 });
@@ -50,33 +54,11 @@ afterEach(() => {
   setPlatformForTests(null);
 });
 
+// The missing key, a blank description, refusals and the busy button: see aiDialogs.test.tsx.
 describe("asking", () => {
-  it("refuses a blank description without asking", () => {
-    open();
-    typeInto(DESCRIBE, " \n ");
-    estimate();
-    expect(showToast.mock.calls).toEqual([["Please describe your meal.", "error"]]);
-    expect(requestOneShot).not.toHaveBeenCalled();
-  });
-
-  it("without a key asks nothing and says so", async () => {
-    await bindWithKey(false);
-    vi.spyOn(console, "error").mockImplementation(() => {});
-    open();
-    typeInto(DESCRIBE, "Oatmeal");
-    estimate();
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith(NO_KEY_MESSAGE, "error"));
-    expect(requestOneShot).not.toHaveBeenCalled();
-  });
-
   it("sends the description as the whole prompt and shows the figures unrounded", async () => {
-    const reply = pendingReply();
-    vi.mocked(requestOneShot).mockReturnValueOnce(reply.promise);
     open();
-    typeInto(DESCRIBE, "Oatmeal with a banana ");
-    estimate();
-    expect(screen.getByRole("button", { name: "Get Nutritional Estimate" }).hasAttribute("disabled")).toBe(true);
-    await reply.answer('```json\n{"name":"Oatmeal & Banana","calories":512.6,"protein":20.4,"carbs":60,"fat":18.5}\n```');
+    await estimateWith('```json\n{"name":"Oatmeal & Banana","calories":512.6,"protein":20.4,"carbs":60,"fat":18.5}\n```', "Oatmeal with a banana ");
     await reviewed();
     expect(requestOneShot).toHaveBeenCalledWith("Oatmeal with a banana ", null, SMART_ADD_INSTRUCTION);
     expect(["Name", "Calories", "Protein (g)", "Carbs (g)", "Fat (g)"].map(valueOf)).toEqual(["Oatmeal & Banana", "512.6", "20.4", "60", "18.5"]);
@@ -91,7 +73,7 @@ describe("asking", () => {
     const logged = vi.spyOn(console, "error").mockImplementation(() => {});
     open();
     await estimateWith(reply);
-    await waitFor(() => expect(showToast).toHaveBeenCalledWith(FORMAT_MESSAGE, "error"));
+    await waitFor(() => expect(toasts).toHaveBeenCalledWith(FORMAT_MESSAGE, "error"));
     expect(logged).toHaveBeenCalledWith("Failed to parse AI response:", reply);
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("Oatmeal with a banana");
   });
@@ -136,7 +118,7 @@ describe("review", () => {
       mealType: "Snacks",
       source: "AI Smart Add",
     });
-    expect(showToast.mock.calls).toEqual([["Smart Add meal logged!", "success"]]);
+    expect(toasts.mock.calls).toEqual([["Smart Add meal logged!", "success"]]);
     expect(onClose).toHaveBeenCalledTimes(1);
     reopen();
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");

@@ -1,7 +1,7 @@
 import { useState, type ReactElement } from "react";
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { vi } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import type { AiOutcome } from "../client/aiRequests";
 import { startApiKeyStore } from "../keys/apiKeyStore";
 

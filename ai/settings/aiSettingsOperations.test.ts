@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
 import type { AiSettings } from "../../core/records/ai";
 import { setPlatformForTests } from "../../core/platform";

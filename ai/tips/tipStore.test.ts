@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import type { AiTipData } from "../../core/records/ai";
 import { rootRecord } from "../../core/store/rootRecords";
 import { flushPendingWrites } from "../../core/store/writeScheduler";

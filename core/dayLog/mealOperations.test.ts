@@ -4,7 +4,7 @@ import { showToast } from "../notifications/messages";
 import { rootRecord } from "../store/rootRecords";
 import type { MealEntry } from "../records/foodLog";
 import { addMeal, copyYesterday, removeMeal, setWater } from "./mealOperations";
-import { bindRecordsWith, writesOf } from "./testRecords";
+import { bindRecordsWith, writesOf } from "../testing/records";
 
 const entry = (id: number, mealType = "Dinner"): MealEntry => ({ id, name: `e${id}`, calories: 10, protein: 1, carbs: 1, fat: 1, mealType });
 const settle = () => new Promise((resolve) => setTimeout(resolve, 0));

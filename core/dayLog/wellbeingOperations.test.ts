@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { setPlatformForTests } from "../platform";
 import { rootRecord } from "../store/rootRecords";
-import { bindRecordsWith, writesOf } from "./testRecords";
+import { bindRecordsWith, writesOf } from "../testing/records";
 import { saveJournalEntry, saveSleep } from "./wellbeingOperations";
 
 afterEach(() => setPlatformForTests(null));

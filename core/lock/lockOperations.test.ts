@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { bindRecordsWith, writesOf } from "../dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../testing/records";
 import type { Outcome } from "../notifications/outcome";
 import { setPlatformForTests } from "../platform";
 import { rootRecord } from "../store/rootRecords";

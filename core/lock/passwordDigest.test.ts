@@ -1,6 +1,13 @@
-import { describe, expect, it } from "vitest";
-import { constantTimeEqual } from "./passwordHashing";
+import { afterEach, describe, expect, it } from "vitest";
+import {
+  constantTimeEqual,
+  createPasswordDigest,
+  DIGEST_ITERATIONS,
+  matchesPasswordDigest,
+  setDefaultDigestIterations,
+} from "./passwordHashing";
 import { hasDigest, passwordDigest, verifyPassword } from "./passwordDigest";
+import { TEST_DIGEST_ITERATIONS } from "../testing/setup";
 
 const PEPPER = "tumbo-pepper";
 const b64 = (text: string) => Buffer.from(text, "utf8").toString("base64");
@@ -10,6 +17,10 @@ function legacyDigest(password: string): string {
   for (const c of password + PEPPER) h = (Math.imul(h, 31) + c.charCodeAt(0)) | 0;
   return btoa(String(h));
 }
+
+afterEach(() => {
+  setDefaultDigestIterations(TEST_DIGEST_ITERATIONS);
+});
 
 describe("passwordDigest", () => {
   it("round-trips and rejects other passwords", async () => {
@@ -29,11 +40,11 @@ describe("passwordDigest", () => {
   });
 
   it("salts every digest, in the self-describing form", async () => {
-    const [a, b] = await Promise.all([passwordDigest("secret1"), passwordDigest("secret1")]);
+    const [a, b] = await Promise.all([passwordDigest("secret1", 3), passwordDigest("secret1", 3)]);
     expect(a).not.toBe(b);
     const [scheme, iterations, salt, hash] = a.split("$");
     expect(scheme).toBe("pbkdf2-sha256");
-    expect(iterations).toBe("600000");
+    expect(iterations).toBe("3");
     expect(Buffer.from(salt, "base64")).toHaveLength(16);
     expect(Buffer.from(hash, "base64")).toHaveLength(32);
   });
@@ -49,6 +60,13 @@ describe("passwordDigest", () => {
       expect(part).not.toContain(password);
       expect(part).not.toContain(PEPPER);
     }
+  });
+
+  it("verifies with the count stored in the digest, not the current default", async () => {
+    const digest = await passwordDigest("secret1", 5);
+    setDefaultDigestIterations(7);
+    expect(await verifyPassword("secret1", digest)).toBe(true);
+    expect((await passwordDigest("secret1")).split("$")[1]).toBe("7");
   });
 
   it("still finds a changed stored iteration count wrong", async () => {
@@ -76,6 +94,31 @@ describe("passwordDigest", () => {
     ["anything", true],
   ])("hasDigest(%j) is %s", (stored, expected) => {
     expect(hasDigest(stored)).toBe(expected);
+  });
+});
+
+// The tests run with a lowered default (see the test setup); these are about the real count.
+describe("the real iteration count", () => {
+  it("is the default of new digests, which then verify", async () => {
+    setDefaultDigestIterations(null);
+    expect(DIGEST_ITERATIONS).toBe(600_000);
+    const digest = await passwordDigest("correct horse");
+    expect(digest).toMatch(/^pbkdf2-sha256\$600000\$/);
+    expect(await verifyPassword("correct horse", digest)).toBe(true);
+  });
+
+  // Made once with Node's own PBKDF2 (salt "fenruda-kat-salt"), as a stored digest.
+  const STORED = "pbkdf2-sha256$600000$ZmVucnVkYS1rYXQtc2FsdA==$5GCA3up9/4vKU+y0HdFHjdV7ibcgr8wLa5xs3O4C2yI=";
+
+  it("a digest stored with it still verifies whatever the current default", async () => {
+    expect(await matchesPasswordDigest("blue-heron", STORED, PEPPER)).toBe(true);
+  });
+});
+
+describe("iteration counts for new digests", () => {
+  it.each([0, -1, 1.5, Number.NaN, 10_000_001])("refuses %s", async (count) => {
+    await expect(createPasswordDigest("secret1", PEPPER, count)).rejects.toThrow(RangeError);
+    expect(() => setDefaultDigestIterations(count)).toThrow(RangeError);
   });
 });
 

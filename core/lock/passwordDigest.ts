@@ -1,9 +1,10 @@
 import { buildSettings } from "../buildSettings";
 import { createPasswordDigest, matchesPasswordDigest } from "./passwordHashing";
 
-// The digest stored for both the application and the parental password.
-export function passwordDigest(password: string): Promise<string> {
-  return createPasswordDigest(password, buildSettings.passwordPepper);
+// The digest stored for both the application and the parental password; without a count,
+// the current default (the real one in the app).
+export function passwordDigest(password: string, iterations?: number): Promise<string> {
+  return createPasswordDigest(password, buildSettings.passwordPepper, iterations);
 }
 
 export function verifyPassword(password: string, stored: string | null | undefined): Promise<boolean> {

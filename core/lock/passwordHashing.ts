@@ -1,6 +1,8 @@
 // Password digests: PBKDF2-HMAC-SHA256 with a random salt per password, stored as one
 // self-describing text "pbkdf2-sha256$<iterations>$<salt b64>$<hash b64>".
 // Kept free of build settings so tools outside the app (tests) can make digests too.
+// Verification always uses the count stored in the digest, so lowering the count for new
+// digests never locks anyone out of an older one.
 
 const SCHEME = "pbkdf2-sha256";
 export const DIGEST_ITERATIONS = 600_000;
@@ -8,6 +10,15 @@ const SALT_BYTES = 16;
 const HASH_BYTES = 32;
 // A stored count beyond this would freeze the unlock for minutes; such a digest is not ours.
 const MAX_ITERATIONS = 10_000_000;
+let newDigestIterations = DIGEST_ITERATIONS;
+
+// A count that verification would refuse must not be written either.
+function usableIterations(iterations: number): number {
+  if (!Number.isInteger(iterations) || iterations < 1 || iterations > MAX_ITERATIONS) {
+    throw new RangeError(`Not a usable iteration count: ${iterations}`);
+  }
+  return iterations;
+}
 
 interface ParsedDigest {
   iterations: number;
@@ -58,10 +69,21 @@ export function constantTimeEqual(a: Uint8Array, b: Uint8Array): boolean {
   return difference === 0;
 }
 
-export async function createPasswordDigest(password: string, pepper: string): Promise<string> {
+// The count new digests get when the caller names none. Test runs lower it, since the real
+// count costs a noticeable fraction of a second per digest; null restores the real one.
+export function setDefaultDigestIterations(iterations: number | null): void {
+  newDigestIterations = iterations === null ? DIGEST_ITERATIONS : usableIterations(iterations);
+}
+
+export async function createPasswordDigest(
+  password: string,
+  pepper: string,
+  iterations: number = newDigestIterations,
+): Promise<string> {
+  usableIterations(iterations);
   const salt = crypto.getRandomValues(new Uint8Array(SALT_BYTES));
-  const hash = await derive(password, pepper, salt, DIGEST_ITERATIONS);
-  return [SCHEME, DIGEST_ITERATIONS, toBase64(salt), toBase64(hash)].join("$");
+  const hash = await derive(password, pepper, salt, iterations);
+  return [SCHEME, iterations, toBase64(salt), toBase64(hash)].join("$");
 }
 
 // A stored value in any other form (missing, or an old 32-bit string hash) never matches.

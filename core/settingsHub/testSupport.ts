@@ -1,14 +1,11 @@
 import { vi } from "vitest";
 import { toastStore } from "../notifications/messages";
-import { installMemoryStore } from "../shell/testSupport";
-import { bindRootRecords } from "../store/rootRecords";
+import { bindStoredRecords } from "../testing/records";
 import type { SettingsSectionProps } from "./settingsSection";
 
 // Loads an in-memory store with the given stored texts and binds the records to it.
 export async function setUpRecords(entries: Record<string, string> = {}): Promise<Map<string, string>> {
-  const stored = await installMemoryStore(entries);
-  bindRootRecords();
-  return stored;
+  return (await bindStoredRecords(entries)).entries;
 }
 
 export function setWindowWidth(px: number): void {

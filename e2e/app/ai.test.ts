@@ -7,10 +7,12 @@ import { todayKey } from "../../core/store/dates";
 import { FakeAiProvider } from "../support/fakeAiProvider";
 import { FakeOpenFoodFacts } from "../support/fakeOpenFoodFacts";
 import { carries } from "../support/seenRequest";
+import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestKeyring } from "./keyring";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus } from "./sessionBus";
+import { button, byPlaceholder, dialog } from "./xpath";
 
 // The host's Secret Service schema and attribute for the provider keys.
 const KEY_SCHEMA = "io.fenruda.Fenruda.ApiKey";
@@ -21,8 +23,6 @@ const NO_KEY = "AI features require an API Key, please configure it in Settings.
 const GEMINI_PATH = `/v1beta/models/${rootRecordDefaults.aiEndpoints.gemini.model}:generateContent`;
 const DESCRIPTION = "Two boiled eggs on rye toast";
 const ESTIMATE = '{"name":"Eggs on Toast","calories":310,"protein":19,"carbs":24,"fat":14}';
-const encode = (value: unknown) => Buffer.from(JSON.stringify(value), "latin1").toString("base64");
-const decode = (text: string) => JSON.parse(Buffer.from(text, "base64").toString("latin1"));
 
 let aiFake: FakeAiProvider;
 let offFake: FakeOpenFoodFacts;
@@ -62,10 +62,6 @@ async function desktop(withKeyring: boolean): Promise<TestProfile> {
   return profile;
 }
 
-async function waitForMainLayout(): Promise<void> {
-  await app!.session.waitFor(`return document.querySelector("nav[aria-label='Main']")`, "the main layout", 20_000);
-}
-
 // Starts the app, stores the seed through the bridge and reloads, so the records are bound from it.
 async function startSeeded(testProfile: TestProfile): Promise<FenrudaApp> {
   app = await FenrudaApp.launch(testProfile);
@@ -78,76 +74,44 @@ async function startSeeded(testProfile: TestProfile): Promise<FenrudaApp> {
     },
   };
   for (const [key, value] of Object.entries(seed)) {
-    expect((await app.bridge("store.set", { key, value: encode(value) })).error).toBeUndefined();
+    expect((await app.bridge("store.set", { key, value: encodeStoredText(value) })).error).toBeUndefined();
   }
   await app.session.execute("location.reload()");
-  await waitForMainLayout();
+  await app.screen.waitForMainLayout();
   return app;
 }
 
-// The first element the XPath finds, once there is one.
-async function element(xpath: string): Promise<string> {
-  const { session } = app!;
-  await session.waitFor(`return document.evaluate(${JSON.stringify(xpath)}, document, null, 9, null).singleNodeValue !== null`, xpath);
-  const [found] = await session.findByXPath(xpath);
-  return found;
-}
-
-async function click(xpath: string): Promise<void> {
-  await app!.session.click(await element(xpath));
-}
-
-async function typeInto(xpath: string, text: string): Promise<void> {
-  const box = await element(xpath);
-  await app!.session.clear(box);
-  await app!.session.type(box, text);
-}
-
-const button = (text: string, scope = "") => `${scope}//button[normalize-space()='${text}']`;
-const DIALOG = "//div[@role='dialog']";
-
-async function waitForToast(text: string): Promise<void> {
-  await app!.session.waitFor(
-    `return document.querySelector("[role=status][data-toast-type][aria-hidden=false]")?.innerText.includes(${JSON.stringify(text)})`,
-    `the toast ${text}`,
-  );
-}
-
-async function goTo(label: string): Promise<void> {
-  await click(button(label, "//nav[@aria-label='Main']"));
-}
-
-async function openAiSettings(): Promise<void> {
-  await goTo("Settings");
-  await click(button("AI Settings", "//nav[@aria-label='Settings sections']"));
-}
+const SMART_ADD = dialog("Smart Add Meal");
+const KEY_BOX = byPlaceholder("API Key");
 
 async function saveKey(key: string): Promise<void> {
-  await openAiSettings();
+  const { screen } = app!;
+  await screen.openSettings("AI Settings");
   // Typed at once: the stored keys the page reads as it opens must not replace it.
-  await typeInto("//input[@placeholder='API Key']", key);
+  await screen.typeInto(KEY_BOX, key);
   expect(await app!.session.execute("return document.querySelector(\"input[placeholder='API Key']\").value")).toBe(key);
-  await click(button("Save AI Settings"));
-  await waitForToast("AI settings saved!");
+  await screen.click(button("Save AI Settings"));
+  await screen.waitForToast("AI settings saved!");
 }
 
 async function smartAdd(description: string): Promise<void> {
-  await goTo("Log Food");
-  await app!.session.waitFor(`return document.querySelector("[data-view='log']")`, "the food log");
-  await click(button("Smart Add"));
-  await typeInto(`${DIALOG}//textarea`, description);
-  await click(button("Get Nutritional Estimate", DIALOG));
+  const { screen } = app!;
+  await screen.goTo("Log Food");
+  await screen.find("//*[@data-view='log']");
+  await screen.click(button("Smart Add"));
+  await screen.typeInto(`${SMART_ADD}//textarea`, description);
+  await screen.click(button("Get Nutritional Estimate", SMART_ADD));
 }
 
 async function logSmartAddMeal(description: string): Promise<void> {
   await smartAdd(description);
-  await click(button("Add to Log", DIALOG));
-  await waitForToast("Smart Add meal logged!");
+  await app!.screen.click(button("Add to Log", SMART_ADD));
+  await app!.screen.waitForToast("Smart Add meal logged!");
 }
 
 async function storedMeals(): Promise<Array<Record<string, unknown>>> {
-  const loaded = await app!.bridge<{ entries: Record<string, string> }>("store.load", {});
-  return decode(loaded.ok!.entries.logData)[todayKey()]?.meals ?? [];
+  const logData = (await app!.screen.readRecord("logData")) as Record<string, { meals: Array<Record<string, unknown>> }>;
+  return logData[todayKey()]?.meals ?? [];
 }
 
 // Every regular file below the folder.
@@ -177,7 +141,7 @@ function keyTraces(testProfile: TestProfile, key: string): string[] {
     .split("\n")
     .filter(Boolean)
     .map((line) => line.split("\t"))
-    .filter(([, value]) => Buffer.from(value, "base64").toString("latin1").includes(key))
+    .filter(([, value]) => value.includes(key) || Buffer.from(value, "base64").toString("latin1").includes(key))
     .map(([name]) => `record ${name}`);
   return [...inFiles, ...inRecords];
 }
@@ -191,7 +155,7 @@ describe("API keys in the Secret Service", () => {
     expect(keyring!.lookup(keyAttributes("gemini"))).toBe(key);
     expect(keyring!.lookup(keyAttributes("chatgpt"))).toBeNull();
 
-    await click("//*[self::a or self::button][normalize-space()='Get Key']");
+    await app!.screen.click("//*[self::a or self::button][normalize-space()='Get Key']");
     await expect.poll(() => testProfile.openedUrls()).toEqual([rootRecordDefaults.aiEndpoints.gemini.keyPage]);
 
     const firstRun = app!;
@@ -203,8 +167,8 @@ describe("API keys in the Secret Service", () => {
     await keyring!.stop();
     keyring = await TestKeyring.start(testProfile);
     app = await FenrudaApp.launch(testProfile);
-    await waitForMainLayout();
-    await openAiSettings();
+    await app.screen.waitForMainLayout();
+    await app.screen.openSettings("AI Settings");
     const shown = await app.session.waitFor<{ value: string; type: string }>(
       `const box = document.querySelector("input[placeholder='API Key']");
        return box && box.value !== "" && { value: box.value, type: box.type };`,
@@ -228,7 +192,8 @@ describe("API keys in the Secret Service", () => {
     app = null;
     expect(keyTraces(testProfile, key)).toEqual([]);
     // The same search does find what the records hold.
-    expect(keyTraces(testProfile, "Eggs on Toast")).toContain("record logData");
+    // (One row per day, or the whole record in a store from before that.)
+    expect(keyTraces(testProfile, "Eggs on Toast")).toContainEqual(expect.stringMatching(/^record logData(\/|$)/));
     for (const run of [firstRun, secondRun]) expect(run.output()).not.toContain(key);
   });
 
@@ -238,10 +203,11 @@ describe("API keys in the Secret Service", () => {
     await startSeeded(testProfile);
     await saveKey(key);
 
-    await goTo("Log Food");
-    await typeInto("//input[@placeholder='...or enter EAN barcode']", "4006381333931");
-    await click("//button[@aria-label='Look up barcode']");
-    await waitForToast("Rye Bread (100g) added!");
+    const { screen } = app!;
+    await screen.goTo("Log Food");
+    await screen.typeInto(byPlaceholder("...or enter EAN barcode"), "4006381333931");
+    await screen.click(button("Look up barcode"));
+    await screen.waitForToast("Rye Bread (100g) added!");
 
     // Asked for directly, the key still goes to the provider and nowhere else.
     const toProvider = await app!.bridge("http.request", {
@@ -263,7 +229,7 @@ describe("API keys in the Secret Service", () => {
     const testProfile = await desktop(false);
     await startSeeded(testProfile);
     await smartAdd(DESCRIPTION);
-    await waitForToast(NO_KEY);
+    await app!.screen.waitForToast(NO_KEY);
     expect(aiFake.requests).toEqual([]);
     expect((await app!.bridge<string>("greet", { name: "still here" })).ok).toMatch(/^Hello, still here!/);
   });

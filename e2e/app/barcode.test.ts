@@ -2,12 +2,12 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { todayKey } from "../../core/store/dates";
 import { FakeOpenFoodFacts } from "../support/fakeOpenFoodFacts";
 import { freePort } from "../support/freePort";
+import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { button, byPlaceholder } from "./xpath";
 
 const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
-const encode = (value: unknown) => Buffer.from(JSON.stringify(value), "latin1").toString("base64");
-const decode = (text: string) => JSON.parse(Buffer.from(text, "base64").toString("latin1"));
 const pageText = "return document.body.innerText";
 
 let offFake: FakeOpenFoodFacts;
@@ -34,29 +34,25 @@ async function startWith(openFoodFacts: string): Promise<FenrudaApp> {
     profile: ONBOARDED,
     serviceEndpoints: { openFoodFacts, openMeteo: "https://api.open-meteo.com", bigDataCloud: "https://api.bigdatacloud.net" },
   })) {
-    expect((await app.bridge("store.set", { key, value: encode(value) })).error).toBeUndefined();
+    expect((await app.bridge("store.set", { key, value: encodeStoredText(value) })).error).toBeUndefined();
   }
   await app.session.execute("location.reload()");
-  await app.session.waitFor(`return document.querySelector("nav[aria-label='Main']")`, "the main layout", 20_000);
-  const [logFood] = await app.session.findByXPath("//nav[@aria-label='Main']//button[normalize-space()='Log Food']");
-  await app.session.click(logFood);
-  await app.session.waitFor(`return document.querySelector("[data-view='log']")`, "the food log");
+  await app.screen.waitForMainLayout();
+  await app.screen.goTo("Log Food");
+  await app.screen.find("//*[@data-view='log']");
   return app;
 }
 
 async function lookUp(code: string, expectedToast: string): Promise<void> {
-  const { session } = app!;
-  const [field] = await session.findByXPath("//input[@placeholder='...or enter EAN barcode']");
-  await session.clear(field);
-  await session.type(field, code);
-  const [button] = await session.findByXPath("//button[@aria-label='Look up barcode']");
-  await session.click(button);
-  await session.waitFor(`return [...document.querySelectorAll("[role=status]")].some((n) => n.innerText.includes(${JSON.stringify(expectedToast)}))`, expectedToast);
+  const { screen } = app!;
+  await screen.typeInto(byPlaceholder("...or enter EAN barcode"), code);
+  await screen.click(button("Look up barcode"));
+  await screen.waitForToast(expectedToast);
 }
 
 async function storedMeals(): Promise<Array<{ name: string; calories: number; source?: string }>> {
-  const loaded = await app!.bridge<{ entries: Record<string, string> }>("store.load", {});
-  return decode(loaded.ok!.entries.logData)[todayKey()]?.meals ?? [];
+  const logData = (await app!.screen.readRecord("logData")) as Record<string, { meals: Array<{ name: string; calories: number; source?: string }> }>;
+  return logData[todayKey()]?.meals ?? [];
 }
 
 describe("barcode lookup through the native HTTP bridge", () => {

@@ -2,14 +2,20 @@ import { spawn, spawnSync, type ChildProcess } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { freePort } from "../support/freePort";
+import { AppWindow } from "./appWindow";
 import type { TestProfile } from "./profile";
 import { WebDriverSession } from "./webdriver";
 
-export const APP_BINARY = resolve(import.meta.dirname, "../../build/fenruda");
-const CLOSE_WINDOW_TOOL = resolve(import.meta.dirname, "../../build/host/tests/fenruda_close_window");
+// The build under test; FENRUDA_E2E_BUILD names another build folder of the same layout.
+const BUILD_DIR = process.env.FENRUDA_E2E_BUILD ?? resolve(import.meta.dirname, "../../build");
+export const APP_BINARY = resolve(BUILD_DIR, "fenruda");
+const CLOSE_WINDOW_TOOL = resolve(BUILD_DIR, "host/tests/fenruda_close_window");
 
 // The built executable, started by WebKitWebDriver in automation mode with a test profile.
 export class FenrudaApp {
+  // The page inside, driven as a user would.
+  readonly screen = new AppWindow(this);
+
   private constructor(
     private readonly driver: ChildProcess,
     readonly session: WebDriverSession,

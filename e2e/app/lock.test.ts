@@ -1,8 +1,10 @@
 import { readFileSync } from "node:fs";
 import { afterEach, describe, expect, it } from "vitest";
-import { createPasswordDigest } from "../../core/lock/passwordHashing";
+import { createPasswordDigest, DIGEST_ITERATIONS } from "../../core/lock/passwordHashing";
+import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { button, byPlaceholder } from "./xpath";
 
 let profile: TestProfile;
 let app: FenrudaApp | null = null;
@@ -14,46 +16,33 @@ afterEach(async () => {
 });
 
 const { passwordPepper } = JSON.parse(readFileSync(new URL("../../build.config.json", import.meta.url), "utf8"));
-const encode = (value: unknown) => Buffer.from(JSON.stringify(value)).toString("base64");
-
-async function findOne(xpath: string): Promise<string> {
-  const deadline = Date.now() + 10_000;
-  for (;;) {
-    const found = await app!.session.findByXPath(xpath);
-    if (found.length === 1) return found[0];
-    if (Date.now() > deadline) throw new Error(`Expected one element for ${xpath}, found ${found.length}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
 
 async function typePassword(password: string) {
-  const field = await findOne("//input[@placeholder='Password']");
-  await app!.session.sendKeys(field, password);
-  await app!.session.click(await findOne("//button[normalize-space()='Unlock']"));
+  const { screen, session } = app!;
+  await session.sendKeys(await screen.findOne(byPlaceholder("Password")), password);
+  await session.click(await screen.findOne(button("Unlock")));
 }
 
-// The web view's own WebCrypto checks the digest, so this proves it is available to the app's pages.
+// The web view's own WebCrypto checks the digest, so this proves it is available to the app's
+// pages, at the real iteration count.
 describe("application lock in the real window", () => {
   it("a stored password locks the next start; a wrong one is counted, the right one lets in", async () => {
     profile = new TestProfile();
     app = await FenrudaApp.launch(profile);
-    const hash = await createPasswordDigest("osprey-7", passwordPepper);
-    expect((await app.bridge("store.set", { key: "passwordLock", value: encode({ enabled: true, hash }) })).error).toBeUndefined();
+    const hash = await createPasswordDigest("osprey-7", passwordPepper, DIGEST_ITERATIONS);
+    expect((await app.bridge("store.set", { key: "passwordLock", value: encodeStoredText({ enabled: true, hash }) })).error).toBeUndefined();
     // Past the profile setup, so the unlocked start shows the main layout.
-    expect((await app.bridge("store.set", { key: "profile", value: encode({ name: "Ada", age: 36, hasCompletedOnboarding: true }) })).error).toBeUndefined();
+    const profileRecord = encodeStoredText({ name: "Ada", age: 36, hasCompletedOnboarding: true });
+    expect((await app.bridge("store.set", { key: "profile", value: profileRecord })).error).toBeUndefined();
     await app.close();
 
     app = await FenrudaApp.launch(profile);
-    const { session } = app;
-    await findOne("//h1[normalize-space()='Application Locked']");
+    const { screen } = app;
+    await screen.findOne("//h1[normalize-space()='Application Locked']");
     await typePassword("osprey-8");
-    await session.waitFor(
-      `return document.body.innerText.includes("Incorrect password. 4 attempt(s) remaining.")`,
-      "the wrong-password toast",
-    );
+    await screen.waitForText("Incorrect password. 4 attempt(s) remaining.");
     await typePassword("osprey-7");
-    await session.waitFor(`return document.querySelector("nav[aria-label='Main']") !== null`, "the main layout", 15_000);
-    const loaded = await app.bridge<{ entries: Record<string, string> }>("store.load", {});
-    expect(JSON.parse(atob(loaded.ok!.entries.passwordLockout))).toEqual({ attempts: 0, lockoutUntil: null, level: 0 });
+    await screen.waitForMainLayout();
+    expect(await screen.readRecord("passwordLockout")).toEqual({ attempts: 0, lockoutUntil: null, level: 0 });
   });
 });

@@ -1,6 +1,7 @@
 import { spawnSync } from "node:child_process";
 import { afterEach, describe, expect, it } from "vitest";
 import { rootRecordDefaults } from "../../core/store/recordKeys";
+import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus, type BusMonitor } from "./sessionBus";
@@ -39,8 +40,8 @@ const secondOfMinute = (ms: number) => (ms / 1000) % 60;
 
 // Writes a record into the closed app's database, encoded as the store keeps it.
 function writeRecord(databasePath: string, key: string, value: unknown): void {
-  const encoded = Buffer.from(JSON.stringify(value), "latin1").toString("base64");
-  const sql = `INSERT OR REPLACE INTO records(key, value) VALUES('${key}', '${encoded}');`;
+  const quoted = (text: string) => `'${text.replaceAll("'", "''")}'`;
+  const sql = `INSERT OR REPLACE INTO records(key, value) VALUES(${quoted(key)}, ${quoted(encodeStoredText(value))});`;
   const out = spawnSync("sqlite3", [databasePath, sql], { encoding: "utf8" });
   if (out.status !== 0) throw new Error(`sqlite3 failed: ${out.stderr}`);
 }

@@ -54,15 +54,14 @@ async function openApp() {
 }
 
 const shownToast = () => app.page.locator("[role=status][data-toast-type]");
-const toast = (text: string) => app.page.getByRole("status").getByText(text, { exact: true }).waitFor();
+const toast = (text: string) => app.toast(text).waitFor();
 const keyBox = () => app.page.getByPlaceholder("API Key", { exact: true });
 const providerChoice = () => app.page.locator("select", { has: app.page.locator("option", { hasText: "ChatGPT (OpenAI)" }) });
 const smartAdd = () => app.page.getByRole("dialog", { name: "Smart Add Meal" });
 const describeBox = () => smartAdd().getByPlaceholder("e.g., A large chicken salad with avocado, olive oil dressing, and a handful of almonds");
 
 async function openAiSettings() {
-  await app.goTo("Settings");
-  await app.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "AI Settings", exact: true }).click();
+  await app.openSettings("AI Settings");
   await app.page.getByText("AI Chat Configuration").waitFor();
 }
 
@@ -86,13 +85,13 @@ async function askSmartAdd(description: string) {
 }
 
 async function storedMeals(): Promise<Array<Record<string, unknown>>> {
-  const logData = (await app.storedRecord("logData")) as Record<string, { meals: Array<Record<string, unknown>> }> | null;
-  return logData?.[today]?.meals ?? [];
+  const logData = (await app.readRecord("logData")) as Record<string, { meals: Array<Record<string, unknown>> }>;
+  return logData[today]?.meals ?? [];
 }
 
 // Every stored text, as stored and decoded from Base64.
 async function storageTexts(): Promise<string[]> {
-  await app.storedKeys(); // lets pending writes land
+  await app.storedRows(); // lets pending writes land
   const stored = await app.page.evaluate(() => [localStorage, sessionStorage].flatMap((s) => Object.keys(s).flatMap((k) => [k, s.getItem(k) ?? ""])));
   return stored.flatMap((text) => [text, Buffer.from(text, "base64").toString("latin1")]);
 }
@@ -122,7 +121,7 @@ describe("Smart Add with a key typed in the settings", () => {
     await keyBox().fill(geminiKey);
     await saveAiSettings();
     expect((await storageTexts()).filter((text) => text.includes(geminiKey))).toEqual([]);
-    expect(await app.storedRecord("aiSettings")).toMatchObject({ provider: "gemini" });
+    expect(await app.readRecord("aiSettings")).toMatchObject({ provider: "gemini" });
 
     await askSmartAdd(DESCRIPTION);
     await addReviewedMeal();
@@ -157,7 +156,7 @@ describe("Smart Add with a key typed in the settings", () => {
     await providerChoice().selectOption({ label: "ChatGPT (OpenAI)" });
     expect(await keyBox().inputValue()).toBe(chatgptKey);
     await saveAiSettings();
-    const settings = (await app.storedRecord("aiSettings")) as Record<string, unknown>;
+    const settings = (await app.readRecord("aiSettings")) as Record<string, unknown>;
     expect(settings.provider).toBe("chatgpt");
     expect(settings).not.toHaveProperty("apiKey");
     expect(settings).not.toHaveProperty("apiKeys");

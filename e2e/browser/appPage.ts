@@ -1,14 +1,14 @@
 import type { Browser, BrowserContext, Page } from "playwright-core";
+import { loggedFoodToast, type FenrudaScreen, type LogFoodOptions } from "../support/fenrudaScreen";
+import { encodeStoredText, recordFromRows, type StoredRows } from "../support/storedRecords";
 
 export const ONBOARDED_PROFILE = {
   name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55",
   weightGoal: "maintain", goalWeight: 62, bodyFat: 22, profilePicture: null, hasCompletedOnboarding: true,
 };
 
-const encode = (value: unknown) => Buffer.from(JSON.stringify(value), "latin1").toString("base64");
-
 // The app in browser mode, driven the way a user would: by visible text and roles.
-export class AppPage {
+export class AppPage implements FenrudaScreen {
   private constructor(
     readonly context: BrowserContext,
     readonly page: Page,
@@ -18,7 +18,7 @@ export class AppPage {
   // A fresh browser profile; `seed` records are stored before the first load only.
   static async open(browser: Browser, baseUrl: string, options: { seed?: Record<string, unknown>; width?: number } = {}) {
     const context = await browser.newContext({ viewport: { width: options.width ?? 1400, height: 800 } });
-    const seed = Object.fromEntries(Object.entries(options.seed ?? {}).map(([key, value]) => [key, encode(value)]));
+    const seed = Object.fromEntries(Object.entries(options.seed ?? {}).map(([key, value]) => [key, encodeStoredText(value)]));
     await context.addInitScript((records) => {
       if (localStorage.length === 0) for (const [key, text] of Object.entries(records)) localStorage.setItem(key, text);
     }, seed);
@@ -42,12 +42,39 @@ export class AppPage {
     return this.page.getByRole("navigation", { name: "Main" });
   }
 
-  async goTo(label: string): Promise<void> {
-    await this.sidebar().getByRole("button", { name: label, exact: true }).click();
-  }
-
   shownView() {
     return this.page.locator("[data-view]");
+  }
+
+  // The toast on screen with exactly this text.
+  toast(text: string) {
+    return this.page.getByRole("status").getByText(text, { exact: true });
+  }
+
+  async goTo(label: string): Promise<void> {
+    const item = this.sidebar().getByRole("button", { name: label, exact: true });
+    const menu = this.page.getByRole("button", { name: "Open menu" });
+    if (!(await item.isVisible()) && (await menu.isVisible())) await menu.click();
+    await item.click();
+  }
+
+  async logFood(name: string, grams: number, { mealType }: LogFoodOptions = {}): Promise<void> {
+    const view = this.page.locator("[data-view='log']");
+    if ((await view.count()) === 0) await this.goTo("Log Food");
+    if (mealType !== undefined) await view.getByLabel("For:").selectOption(mealType);
+    await view.getByPlaceholder("Search for food by name...").fill(name);
+    await view.getByRole("button", { name: "Search", exact: true }).click();
+    const results = view.getByRole("list", { name: "Search Results" });
+    await results.getByLabel(`Grams of ${name}`, { exact: true }).fill(String(grams));
+    await results.getByRole("button", { name: `Add ${name}`, exact: true }).click();
+    await this.toast(loggedFoodToast(name, grams)).waitFor();
+  }
+
+  async openSettings(section: string): Promise<void> {
+    await this.goTo("Settings");
+    const choice = this.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: section, exact: true });
+    await choice.click();
+    await choice.and(this.page.locator("[aria-current=page]")).waitFor();
   }
 
   // Records are written just after a change is drawn; let those writes land first.
@@ -55,20 +82,18 @@ export class AppPage {
     await this.page.evaluate(() => window.__fenrudaFlush?.());
   }
 
-  async storedRecord(key: string): Promise<unknown> {
+  // Every stored row as it is, once pending writes landed.
+  async storedRows(): Promise<StoredRows> {
     await this.flushWrites();
-    const text = await this.page.evaluate((k) => localStorage.getItem(k), key);
-    if (text === null) return null;
-    try {
-      return JSON.parse(Buffer.from(text, "base64").toString("latin1"));
-    } catch {
-      return JSON.parse(text);
-    }
+    return this.page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((key) => [key, localStorage.getItem(key) ?? ""])));
+  }
+
+  async readRecord(key: string): Promise<unknown> {
+    return recordFromRows(key, await this.storedRows());
   }
 
   async storedKeys(): Promise<string[]> {
-    await this.flushWrites();
-    return this.page.evaluate(() => Object.keys(localStorage).sort());
+    return Object.keys(await this.storedRows()).sort();
   }
 
   async close(): Promise<void> {

@@ -49,7 +49,7 @@ it("follows a meal logged in the food log", async () => {
   await app.page.getByRole("button", { name: "Quick Add", exact: true }).click();
   await app.page.getByPlaceholder("Calories*").fill("650");
   await app.page.getByRole("button", { name: "Add to Log" }).click();
-  await app.page.getByRole("status").getByText("Quick Add successful!", { exact: true }).waitFor();
+  await app.toast("Quick Add successful!").waitFor();
 
   await app.goTo("Dashboard");
   await expect.poll(() => app.page.getByLabel("Kcal left").innerText()).toBe("1350");
@@ -63,7 +63,7 @@ it("stores water changes made on the dashboard", async () => {
   await app.page.getByRole("button", { name: "Add a glass" }).click();
   await app.page.getByRole("button", { name: "Add a glass" }).click();
   await app.page.getByRole("button", { name: "Remove a glass" }).click();
-  await expect.poll(async () => ((await app.storedRecord("logData")) as Record<string, { water: number }>)[today].water).toBe(3);
+  await expect.poll(async () => ((await app.readRecord("logData")) as Record<string, { water: number }>)[today].water).toBe(3);
   expect(await app.page.getByLabel("Glasses today").innerText()).toBe("3");
 });
 

@@ -47,10 +47,10 @@ const today = todayKey();
 const yesterday = shiftDayKey(today, -1);
 
 async function storedDay(key: string): Promise<StoredDay | undefined> {
-  return ((await app.storedRecord("logData")) as Record<string, StoredDay>)[key];
+  return ((await app.readRecord("logData")) as Record<string, StoredDay>)[key];
 }
 
-const toast = (text: string) => app.page.getByRole("status").getByText(text, { exact: true }).waitFor();
+const toast = (text: string) => app.toast(text).waitFor();
 const todaysLog = () => app.page.getByRole("list", { name: "Today's Log" });
 const dayTitle = () => app.page.getByRole("navigation", { name: "Day" }).getByRole("heading");
 
@@ -67,15 +67,22 @@ async function lookUp(code: string) {
 }
 
 describe("logging a day", () => {
+  it("searches with a busy line until the results show", async () => {
+    await openFoodLog();
+    await app.page.getByPlaceholder("Search for food by name...").fill("apple");
+    const searchButton = app.page.getByRole("button", { name: "Search", exact: true });
+    await searchButton.click();
+    await app.page.getByText("Searching...").waitFor();
+    expect(await searchButton.isDisabled()).toBe(true);
+    const results = app.page.getByRole("list", { name: "Search Results" });
+    await results.waitFor();
+    expect(await app.page.getByText("Searching...").count()).toBe(0);
+    expect(await results.getByLabel("Grams of Apple", { exact: true }).inputValue()).toBe("182");
+  });
+
   it("adds a weighed search result and a Quick Add entry, to the log and the plan", async () => {
     await openFoodLog();
-    await app.page.getByLabel("For:").selectOption("Lunch");
-    await app.page.getByPlaceholder("Search for food by name...").fill("apple");
-    await app.page.getByRole("button", { name: "Search" }).click();
-    await app.page.getByText("Searching...").waitFor();
-    await app.page.getByLabel("Grams of Apple").fill("91");
-    await app.page.getByRole("button", { name: "Add Apple" }).click();
-    await toast("Apple (91g) added!");
+    await app.logFood("Apple", 91, { mealType: "Lunch" });
     await quickAdd("350");
     expect(await todaysLog().getByRole("listitem").allInnerTexts()).toEqual([
       expect.stringMatching(/Apple \(91g\)\s+Lunch\s+48 kcal\s+P:0.3g C:12.5g F:0.2g/),
@@ -85,7 +92,7 @@ describe("logging a day", () => {
       ["Apple (91g)", 48, "Lunch"],
       ["Quick Add", 350, "Snacks"],
     ]);
-    const plan = (await app.storedRecord("mealPlan")) as Record<string, Record<string, Array<{ name: string }>>>;
+    const plan = (await app.readRecord("mealPlan")) as Record<string, Record<string, Array<{ name: string }>>>;
     expect(plan[today].lunch.map((m) => m.name)).toEqual(["Apple (91g)"]);
     expect(plan[today].snacks.map((m) => m.name)).toEqual(["Quick Add"]);
   });
@@ -117,7 +124,7 @@ describe("logging a day", () => {
     await app.page.getByRole("button", { name: "Remove Banana (118g)" }).click();
     await app.page.getByText("No meals logged for this day.").waitFor();
     expect(await storedDay(today)).toEqual({ meals: [], water: 2, lastWaterLogTime: null });
-    const plan = (await app.storedRecord("mealPlan")) as Record<string, Record<string, unknown[]>>;
+    const plan = (await app.readRecord("mealPlan")) as Record<string, Record<string, unknown[]>>;
     expect(plan[today].breakfast).toEqual([]);
   });
 });
@@ -148,6 +155,6 @@ describe("barcode lookup", () => {
     await openFoodLog({ serviceEndpoints: { openFoodFacts: `http://127.0.0.1:${closedPort}`, openMeteo: "", bigDataCloud: "" } });
     await lookUp("4006381333931");
     await toast("An error occurred while fetching the product.");
-    expect(await app.storedRecord("logData")).toEqual({});
+    expect(await app.readRecord("logData")).toEqual({});
   });
 });

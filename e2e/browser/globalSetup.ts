@@ -15,10 +15,13 @@ let server: PreviewServer;
 export async function setup(project: TestProject): Promise<void> {
   const root = resolve(import.meta.dirname, "../..");
   const port = await freePort();
+  // As the real-window tests, FENRUDA_E2E_BUILD names another build folder (its ui/ is served).
+  const otherBuild = process.env.FENRUDA_E2E_BUILD;
   server = await preview({
     configFile: resolve(root, "vite.config.ts"),
     logLevel: "warn",
     preview: { host: "127.0.0.1", port, strictPort: true },
+    ...(otherBuild ? { build: { outDir: resolve(otherBuild, "ui") } } : {}),
   });
   project.provide("baseUrl", `http://127.0.0.1:${port}/`);
 }

@@ -9,6 +9,9 @@ let browser: Browser;
 let app: AppPage;
 const baseUrl = inject("baseUrl");
 const { passwordPepper } = JSON.parse(readFileSync(new URL("../../build.config.json", import.meta.url), "utf8"));
+// Seeded digests need no real cost: the app checks with the count a digest carries. The
+// Privacy test below has the app make a digest at its real count.
+const seededDigest = (password: string) => createPasswordDigest(password, passwordPepper, 1);
 
 beforeAll(async () => {
   browser = await launchChromium();
@@ -30,7 +33,7 @@ async function typePassword(password: string) {
 
 describe("application lock", () => {
   it("asks for the password at start, counts a wrong one and lets the right one in", async () => {
-    const hash = await createPasswordDigest("blue-heron", passwordPepper);
+    const hash = await seededDigest("blue-heron");
     app = await AppPage.open(browser, baseUrl, {
       seed: { profile: ONBOARDED_PROFILE, passwordLock: { enabled: true, hash } },
     });
@@ -41,16 +44,16 @@ describe("application lock", () => {
     await typePassword("grey-heron");
     await toast().getByText("Incorrect password. 4 attempt(s) remaining.").waitFor();
     expect(await app.page.getByPlaceholder("Password", { exact: true }).inputValue()).toBe("");
-    expect(await app.storedRecord("passwordLockout")).toEqual({ attempts: 1, lockoutUntil: null, level: 0 });
+    expect(await app.readRecord("passwordLockout")).toEqual({ attempts: 1, lockoutUntil: null, level: 0 });
 
     await typePassword("blue-heron");
     await app.waitPastSplash();
     await app.sidebar().waitFor();
-    expect(await app.storedRecord("passwordLockout")).toEqual({ attempts: 0, lockoutUntil: null, level: 0 });
+    expect(await app.readRecord("passwordLockout")).toEqual({ attempts: 0, lockoutUntil: null, level: 0 });
   });
 
   it("a lock-out stored before the start shows its countdown", async () => {
-    const hash = await createPasswordDigest("blue-heron", passwordPepper);
+    const hash = await seededDigest("blue-heron");
     app = await AppPage.open(browser, baseUrl, {
       seed: {
         profile: ONBOARDED_PROFILE,
@@ -67,8 +70,7 @@ describe("application lock", () => {
   it("a password set in the Privacy settings locks the next start", async () => {
     app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
-    await app.goTo("Settings");
-    await app.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Privacy" }).click();
+    await app.openSettings("Privacy");
     const lockSwitch = app.page.getByRole("switch", { name: "Password Lock" });
     expect(await lockSwitch.isDisabled()).toBe(true);
 
@@ -80,7 +82,7 @@ describe("application lock", () => {
     await toast().getByText("Password updated successfully!").waitFor();
     await lockSwitch.click();
     await toast().getByText("Password lock enabled.").waitFor();
-    const stored = (await app.storedRecord("passwordLock")) as { enabled: boolean; hash: string };
+    const stored = (await app.readRecord("passwordLock")) as { enabled: boolean; hash: string };
     expect(stored.enabled).toBe(true);
     expect(stored.hash).toMatch(/^pbkdf2-sha256\$600000\$/);
     expect(stored.hash).not.toContain("kestrel");
@@ -95,7 +97,7 @@ describe("application lock", () => {
 
 describe("parental controls", () => {
   it("a restricted view opens for 5 minutes after the parental password", async () => {
-    const passwordHash = await createPasswordDigest("parent-pw", passwordPepper);
+    const passwordHash = await seededDigest("parent-pw");
     app = await AppPage.open(browser, baseUrl, {
       seed: { profile: ONBOARDED_PROFILE, parentalControls: { enabled: true, passwordHash, restrictedApps: ["recipes"] } },
     });

@@ -22,8 +22,7 @@ describe("goals page", () => {
   it("recommends goals for the chosen weight goal and stores them on save", async () => {
     app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE, goals: GOALS } });
     await app.waitPastSplash();
-    await app.goTo("Settings");
-    await app.page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Goals", exact: true }).click();
+    await app.openSettings("Goals");
     const calories = app.page.getByPlaceholder("Calories (kcal)");
     await expect.poll(() => calories.inputValue()).toBe("2000");
 
@@ -32,11 +31,11 @@ describe("goals page", () => {
     await app.page.getByText("Goals recommended based on your profile!").first().waitFor();
     // 64 kg at 22 % body fat: basal 1448.3 × 1.55 − 500.
     await expect.poll(() => calories.inputValue()).toBe("1745");
-    expect(await app.storedRecord("goals")).toEqual(GOALS);
+    expect(await app.readRecord("goals")).toEqual(GOALS);
 
     await app.page.getByRole("button", { name: "Save Goals" }).click();
     await app.page.getByText("Goals saved!").first().waitFor();
-    await expect.poll(() => app.storedRecord("goals")).toEqual({ ...GOALS, calories: 1745, protein: 110, carbs: 217, fat: 48 });
-    await expect.poll(async () => ((await app.storedRecord("profile")) as { weightGoal: string }).weightGoal).toBe("lose");
+    await expect.poll(() => app.readRecord("goals")).toEqual({ ...GOALS, calories: 1745, protein: 110, carbs: 217, fat: 48 });
+    await expect.poll(async () => ((await app.readRecord("profile")) as { weightGoal: string }).weightGoal).toBe("lose");
   });
 });

@@ -22,10 +22,14 @@ afterEach(async () => {
   await app?.close();
 });
 
-async function openSettings(options: Parameters<typeof AppPage.open>[2] = {}) {
+async function start(options: Parameters<typeof AppPage.open>[2] = {}) {
   app = await AppPage.open(browser, baseUrl, { ...options, seed: { profile: ONBOARDED_PROFILE, ...options.seed } });
   await app.waitPastSplash();
-  if ((options.width ?? 1400) < 768) await app.page.getByRole("button", { name: "Open menu" }).click();
+}
+
+// The hub as it first shows, no section chosen.
+async function openHub(options: Parameters<typeof AppPage.open>[2] = {}) {
+  await start(options);
   await app.goTo("Settings");
   await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("settings");
 }
@@ -35,7 +39,7 @@ const section = (label: string) => sections().getByRole("button", { name: label,
 
 describe("settings hub", () => {
   it("lists the sections beside the chosen one on a wide window", async () => {
-    await openSettings();
+    await openHub();
     expect(await sections().getByRole("button").allTextContents()).toEqual(SECTION_LABELS);
     await app.page.getByRole("heading", { name: "Account Information" }).waitFor();
     const list = await sections().boundingBox();
@@ -48,7 +52,7 @@ describe("settings hub", () => {
   });
 
   it("slides between the list and a section on a narrow window", async () => {
-    await openSettings({ width: 600 });
+    await openHub({ width: 600 });
     await section("About").click();
     const heading = app.page.getByRole("heading", { name: "About Fenruda" });
     await heading.waitFor();
@@ -61,7 +65,7 @@ describe("settings hub", () => {
   });
 
   it("shows the same user id after a restart, stored as bare text", async () => {
-    await openSettings();
+    await openHub();
     const shown = await app.page.getByTestId("user-id").textContent();
     expect(shown).toMatch(/^[0-9a-f]{8}$/);
     expect(await app.page.evaluate(() => localStorage.getItem("ytepccn_nzjt_id"))).toBe(shown);
@@ -72,7 +76,7 @@ describe("settings hub", () => {
   });
 
   it("restricted by parental controls, offers only the parental section", async () => {
-    await openSettings({
+    await openHub({
       seed: { parentalControls: { enabled: true, passwordHash: "x", restrictedApps: ["settings"] } },
     });
     await app.page.getByRole("heading", { name: "Enable Parental Controls" }).waitFor();
@@ -82,8 +86,8 @@ describe("settings hub", () => {
   });
 
   it("opens the privacy policy with bold headings", async () => {
-    await openSettings();
-    await section("About").click();
+    await start();
+    await app.openSettings("About");
     await app.page.getByRole("button", { name: "Read Privacy Policy" }).click();
     const dialog = app.page.getByRole("dialog", { name: "Privacy Policy" });
     await dialog.locator("strong", { hasText: "1. Data Storage: 100% Local" }).waitFor();
@@ -110,21 +114,21 @@ describe("settings hub", () => {
     await dialog.getByRole("textbox").fill("DELETE");
     await dialog.getByRole("button", { name: "Delete", exact: true }).click();
     await expect.poll(() => app.shownView().getAttribute("data-view"), { timeout: 10_000 }).toBe("detailed_profile_setup");
-    expect(await app.storedRecord("customMeals")).toEqual([]);
+    expect(await app.readRecord("customMeals")).toEqual([]);
     expect(await app.storedKeys()).not.toContain("ytepccn_nzjt_id");
   });
 });
 
 describe("appearance and the taskbar", () => {
   it("an unsaved change is dropped when leaving; a saved one applies", async () => {
-    await openSettings();
-    await section("Appearance").click();
+    await start();
+    await app.openSettings("Appearance");
     const clock = app.page.getByRole("switch", { name: "Enable Clock" });
     await clock.click();
     await section("About").click();
     await section("Appearance").click();
     expect(await clock.getAttribute("aria-checked")).toBe("true");
-    expect(await app.storedRecord("appPreferences")).toMatchObject({ isClockVisible: true });
+    expect(await app.readRecord("appPreferences")).toMatchObject({ isClockVisible: true });
 
     await app.page.getByRole("switch", { name: "Enable Taskbar" }).click();
     await app.page.getByRole("button", { name: "Save Appearance" }).click();
@@ -137,10 +141,10 @@ describe("appearance and the taskbar", () => {
   });
 
   it("refuses a sixth taskbar action", async () => {
-    await openSettings({
+    await start({
       seed: { appPreferences: { unitSystem: "metric", startPage: "dashboard", isTaskbarEnabled: true, taskbarActions: ["log", "workout", "timer", "planner", "recipes"] } },
     });
-    await section("Appearance").click();
+    await app.openSettings("Appearance");
     await app.page.getByRole("group", { name: "Taskbar Actions" }).getByRole("button", { name: "Fasting" }).click();
     await app.page.getByRole("status").getByText("You can select a maximum of 5 actions.").waitFor();
     expect(await app.page.getByRole("group", { name: "Taskbar Actions" }).getByRole("button", { pressed: true }).count()).toBe(5);
@@ -158,7 +162,7 @@ describe("appearance and the taskbar", () => {
     await chooser.getByRole("button", { name: "Reports" }).click();
     await chooser.getByRole("button", { name: "Close" }).click();
     expect(await panel.getByRole("button").allTextContents()).toEqual(["", "Log Food", "Reports", "Add App"]);
-    expect(await app.storedRecord("appPreferences")).toMatchObject({ quickAccessApps: ["log", "reports"] });
+    expect(await app.readRecord("appPreferences")).toMatchObject({ quickAccessApps: ["log", "reports"] });
     await panel.getByRole("button", { name: "Reports" }).click();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("reports");
   });

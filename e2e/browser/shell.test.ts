@@ -1,7 +1,8 @@
 import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { navigationItems } from "../../core/navigation/navigationItems";
+import { appCatalogue } from "../../ui/app/appCatalogue";
 import { rootRecordKeys } from "../../core/store/recordKeys";
+import { recordsKeptWhole } from "../support/storedRecords";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
 import { launchChromium } from "./browser";
 
@@ -26,15 +27,15 @@ describe("first start", () => {
     expect(await app.page.getByText("Version 3.0.0").isVisible()).toBe(true);
     await app.waitPastSplash();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("detailed_profile_setup");
-    expect(await app.storedKeys()).toEqual([...rootRecordKeys].sort());
+    expect(recordsKeptWhole(await app.storedKeys())).toEqual(recordsKeptWhole(rootRecordKeys));
     // The starter-goal rule has already matched the calorie goal to the default profile.
-    expect(await app.storedRecord("goals")).toMatchObject({ calories: 2708, water: 8 });
+    expect(await app.readRecord("goals")).toMatchObject({ calories: 2708, water: 8 });
   });
 });
 
 describe("navigation", () => {
   const sidebarViews = [
-    ...navigationItems.filter((item) => item.view && item.key !== "ai_insights").map((item) => [item.label, item.view!]),
+    ...appCatalogue.navigationItems.filter((item) => item.view && item.key !== "ai_insights").map((item) => [item.label, item.view!]),
     ["Calendar", "calendar"],
   ];
 
@@ -107,7 +108,7 @@ describe("connectivity", () => {
     await app.context.setOffline(false);
     await app.page.getByRole("status").getByText("You are back online!").waitFor();
     await expect.poll(() => notice.count()).toBe(0);
-    const notifications = (await app.storedRecord("notifications")) as Array<{ message: string }>;
+    const notifications = (await app.readRecord("notifications")) as Array<{ message: string }>;
     expect(notifications.map((n) => n.message)).toEqual(["You are back online!"]);
     await app.page.reload();
     await app.waitPastSplash();
