@@ -32,6 +32,8 @@ export default tseslint.config(
       // flag patterns (latest-value refs, state reset in effects) used on purpose here.
       "react-hooks/rules-of-hooks": "error",
       "react-hooks/exhaustive-deps": "error",
+      // A server's handler refers to the object the server is handed to once it exists.
+      "prefer-const": ["error", { ignoreReadBeforeAssign: true }],
       "@typescript-eslint/no-unused-vars": ["error", { argsIgnorePattern: "^_", varsIgnorePattern: "^_", destructuredArrayIgnorePattern: "^_" }],
     },
   },

@@ -1,11 +1,10 @@
 // A plausible food log for benchmarks: every day of the last `days` days, 4 to 6 meals
 // weighed from the built-in catalogues, and some water. Deterministic for a given seed.
 import { shiftDayKey } from "../core/dayLog/dayKeys";
-import type { LogData, MealEntry } from "../core/dayLog/logData";
-import { mealTypes } from "../core/dayLog/logData";
 import { builtInFoods } from "../nutrition/catalogue/builtInFoods";
 import { openFoodsCatalogue } from "../nutrition/catalogue/openFoodsCatalogue";
 import { weighedEntry } from "../nutrition/catalogue/weighedEntry";
+import { mealTypes, type LogData, type MealEntry } from "../core/records/foodLog";
 
 // Small linear congruential generator: the same history on every run.
 function random(seed: number): () => number {

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith } from "../core/dayLog/testRecords";
+import { bindRecordsWith } from "../core/testing/records";
 import { watchToasts, type ToastWatch } from "../core/testing/toastWatch";
 import { setPlatformForTests } from "../core/platform";
 import { rootRecord } from "../core/store/rootRecords";

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { bindRecordsWith, writesOf } from "../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../core/testing/records";
 import type { Outcome } from "../core/notifications/outcome";
 import { setPlatformForTests } from "../core/platform";
 import { rootRecord } from "../core/store/rootRecords";

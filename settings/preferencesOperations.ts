@@ -1,9 +1,9 @@
 // The only writers of appPreferences: the appearance section, the privacy section's
 // location switch and the quick-access chooser.
 import { succeeded, type Outcome } from "../core/notifications/outcome";
-import type { AppPreferences } from "../core/store/recordTypes";
 import { rootRecord } from "../core/store/rootRecords";
 import { quickAccessAppsOf, toggleKey } from "./quickAccess/quickAccessLists";
+import type { AppPreferences } from "../core/records/preferences";
 
 // The section's whole draft replaces the stored record.
 export function saveAppearance(draft: AppPreferences): Outcome {

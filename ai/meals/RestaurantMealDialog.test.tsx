@@ -1,13 +1,13 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { MealEntry } from "../../core/dayLog/logData";
 import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
 import { RESTAURANT_INSTRUCTION, restaurantPrompt } from "./estimatePrompts";
 import { RestaurantMealDialog } from "./RestaurantMealDialog";
 import { bindWithKey, choosePhoto, dataUrlOf, photoFile, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
+import type { MealEntry } from "../../core/records/foodLog";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),

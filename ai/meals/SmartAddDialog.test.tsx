@@ -1,7 +1,6 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import type { MealEntry } from "../../core/dayLog/logData";
 import { showToast } from "../../core/notifications/messages";
 import { setPlatformForTests } from "../../core/platform";
 import { requestOneShot } from "../client/aiRequests";
@@ -9,6 +8,7 @@ import { SMART_ADD_INSTRUCTION } from "./estimatePrompts";
 import { FORMAT_MESSAGE } from "./mealDraft";
 import { SmartAddDialog } from "./SmartAddDialog";
 import { bindWithKey, renderOpenable, textReply, typeInto, valueOf } from "./testSupport";
+import type { MealEntry } from "../../core/records/foodLog";
 
 vi.mock("../client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../client/aiRequests")>()),

@@ -2,10 +2,6 @@
 
 import type { DayLog, LogData } from "../records/foodLog";
 
-// The food log's types live with the record; re-exported under the names code imports.
-export { mealTypes } from "../records/foodLog";
-export type { DayLog, EntrySource, LogData, MealEntry, MealPlan, MealType, PlanDay, PlanEntry } from "../records/foodLog";
-
 export function emptyDayLog(): DayLog {
   return { meals: [], water: 0, lastWaterLogTime: null };
 }

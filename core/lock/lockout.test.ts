@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { PasswordLockout } from "../store/recordTypes";
 import { formatCountdown, isLockedOut, onFail, onUnlock, remainingSeconds } from "./lockout";
+import type { PasswordLockout } from "../records/lock";
 
 const NOW = 1_700_000_000_000;
 const fresh: PasswordLockout = { attempts: 0, lockoutUntil: null, level: 0 };

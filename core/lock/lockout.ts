@@ -1,4 +1,4 @@
-import type { PasswordLockout } from "../store/recordTypes";
+import type { PasswordLockout } from "../records/lock";
 
 export const MAX_ATTEMPTS = 5;
 // Lock-out lengths for the first, second, third and every further round of failures.

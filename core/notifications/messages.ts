@@ -1,5 +1,4 @@
-import { rootRecord } from "../store/rootRecords";
-import { RepeatGuard, withNotification } from "./notificationList";
+import { addNotification } from "./notificationOperations";
 
 export type ToastType = "success" | "error" | "info";
 
@@ -11,7 +10,6 @@ export interface ToastState {
 
 const TOAST_VISIBLE_MS = 3_000;
 
-const repeatGuard = new RepeatGuard();
 let toast: ToastState = { show: false, message: "", type: "success" };
 let hideTimer: ReturnType<typeof setTimeout> | null = null;
 const toastListeners = new Set<() => void>();
@@ -19,12 +17,6 @@ const toastListeners = new Set<() => void>();
 function setToast(next: ToastState): void {
   toast = next;
   toastListeners.forEach((listener) => listener());
-}
-
-export function addNotification(message: string, type: string = "info"): void {
-  const now = Date.now();
-  if (!repeatGuard.admit(message, now)) return;
-  rootRecord("notifications").set((list) => withNotification(list, message, type, now));
 }
 
 export function showToast(message: string, type: ToastType = "success"): void {
@@ -38,20 +30,6 @@ export function dismissToast(): void {
   if (hideTimer) clearTimeout(hideTimer);
   hideTimer = null;
   if (toast.show) setToast({ ...toast, show: false });
-}
-
-export function clearNotifications(): void {
-  rootRecord("notifications").set([]);
-}
-
-export function deleteNotification(id: number): void {
-  rootRecord("notifications").set((list) => list.filter((entry) => entry.id !== id));
-}
-
-export function markAllNotificationsRead(): void {
-  rootRecord("notifications").set((list) =>
-    list.some((entry) => !entry.isRead) ? list.map((entry) => ({ ...entry, isRead: true })) : list,
-  );
 }
 
 export const toastStore = {

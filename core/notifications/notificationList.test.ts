@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { NotificationEntry } from "../store/recordTypes";
 import { badgeText, MAX_NOTIFICATIONS, RepeatGuard, withNotification } from "./notificationList";
+import type { NotificationEntry } from "../records/notifications";
 
 describe("RepeatGuard", () => {
   it("suppresses the same message for 10 s, then admits it again", () => {

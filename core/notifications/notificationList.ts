@@ -1,4 +1,4 @@
-import type { NotificationEntry } from "../store/recordTypes";
+import type { NotificationEntry } from "../records/notifications";
 
 export const MAX_NOTIFICATIONS = 50;
 export const REPEAT_SUPPRESSION_MS = 10_000;

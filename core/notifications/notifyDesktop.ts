@@ -1,5 +1,5 @@
 import { platform } from "../platform";
-import { addNotification } from "./messages";
+import { addNotification } from "./notificationOperations";
 
 export interface DesktopNotification {
   title: string;

@@ -1,13 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { rootRecordDefaults } from "../store/recordKeys";
-import type { AppSettings } from "../store/recordTypes";
 import { clockTime, dueTimedReminders, isWaterReminderDue, waterLogTime } from "./reminderSchedule";
+import type { AppSettings } from "../records/reminders";
+import { defaultRecord } from "../records/schema";
 
 const at = (time: string, day = "2024-06-15") => new Date(`${day}T${time}:00`);
 const HOUR = 3_600_000;
 
 function settings(reminders: Record<string, unknown>): AppSettings {
-  return { reminders: { ...rootRecordDefaults.appSettings.reminders, ...reminders } } as AppSettings;
+  return { reminders: { ...defaultRecord("appSettings").reminders, ...reminders } } as AppSettings;
 }
 
 describe("clockTime", () => {

@@ -1,7 +1,7 @@
 import { dayKey } from "../store/dates";
-import type { AppSettings, DayRecord } from "../store/recordTypes";
 import type { DesktopNotification } from "./notifyDesktop";
 import { unescapeHtml } from "./unescapeHtml";
+import type { AppSettings } from "../records/reminders";
 
 export const TIMED_CHECK_MS = 60_000;
 export const WATER_CHECK_MS = 300_000;
@@ -67,7 +67,7 @@ const hoursSince = (time: number | null, now: number) => (time === null ? Infini
 // today's last logged water and since the last water reminder of this run.
 export function isWaterReminderDue(
   settings: AppSettings | null | undefined,
-  logData: DayRecord | null | undefined,
+  logData: Record<string, unknown> | null | undefined,
   now: Date,
   lastWaterReminderAt: number | null,
 ): boolean {

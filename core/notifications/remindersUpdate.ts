@@ -1,5 +1,5 @@
 import { escapeHtml } from "../store/escapeHtml";
-import type { AppSettings, CustomReminder, Reminder } from "../store/recordTypes";
+import type { AppSettings, CustomReminder, Reminder } from "../records/reminders";
 
 export type Reminders = AppSettings["reminders"];
 

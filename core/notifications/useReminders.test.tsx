@@ -4,10 +4,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../platform";
 import { stored } from "../shell/testSupport";
 import { loadStore } from "../store/kvStore";
-import { rootRecordDefaults } from "../store/recordKeys";
 import { bindRootRecords, rootRecord } from "../store/rootRecords";
 import { memoryPlatform } from "../testing/memoryPlatform";
 import { useReminders } from "./useReminders";
+import { defaultRecord } from "../records/schema";
 
 const MINUTE = 60_000;
 const HOUR = 60 * MINUTE;
@@ -18,7 +18,7 @@ let shown: Array<{ title: string; body: string; at: string }>;
 async function startAt(localTime: string, reminders: Record<string, unknown>) {
   vi.setSystemTime(new Date(`2024-06-15T${localTime}`));
   const fake = memoryPlatform({
-    appSettings: stored({ reminders: { ...rootRecordDefaults.appSettings.reminders, ...reminders } }),
+    appSettings: stored({ reminders: { ...defaultRecord("appSettings").reminders, ...reminders } }),
   });
   shown = [];
   fake.platform.notify = async (title, body) => {

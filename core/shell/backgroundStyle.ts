@@ -1,5 +1,6 @@
-import type { AppPreferences } from "../store/recordTypes";
+
 import { themeFor, type ThemeColour } from "./backgroundThemes";
+import type { AppPreferences } from "../records/preferences";
 
 export const PAGE_COLOUR = "#111827";
 const GRID_LINE = "#171e29";

@@ -1,6 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import { findNavigationItem, type NavigationItem } from "../navigation/navigationItems";
-import { rootRecordDefaults } from "../store/recordKeys";
+import { defaultRecord } from "../records/schema";
 
 export type ContextMenuEntry =
   | { kind: "item"; key: string; label: string; view: string; icon: LucideIcon }
@@ -21,7 +21,7 @@ const fixed = (item: ContextMenuEntry | null, key: string): ContextMenuEntry => 
 // Only destinations that are views can be offered, so actions such as the timer drop out.
 export function contextMenuEntries(items: readonly NavigationItem[], actions: unknown): ContextMenuEntry[] {
   const entryFor = (key: string) => asEntry(findNavigationItem(items, key));
-  const keys = Array.isArray(actions) ? actions : (rootRecordDefaults.appPreferences.contextMenuActions ?? []);
+  const keys = Array.isArray(actions) ? actions : (defaultRecord("appPreferences").contextMenuActions ?? []);
   const chosen = keys
     .map((key) => (typeof key === "string" ? entryFor(key) : null))
     .filter((entry): entry is ContextMenuEntry => entry !== null);

@@ -1,4 +1,4 @@
-import type { AppPreferences } from "../store/recordTypes";
+import type { AppPreferences } from "../records/preferences";
 
 type GeolocationLike = Pick<Geolocation, "getCurrentPosition">;
 

@@ -1,7 +1,7 @@
 import { decodeRecord } from "../store/codec";
 import { readItem } from "../store/kvStore";
-import { defaultRecord } from "../store/recordKeys";
 import { FALLBACK_VIEW } from "./viewKeys";
+import { defaultRecord } from "../records/schema";
 
 export const SETUP_VIEW = "detailed_profile_setup";
 

@@ -1,5 +1,5 @@
 import { findNavigationItem, type NavigationItem } from "../navigation/navigationItems";
-import type { ParentalControls } from "../store/recordTypes";
+import type { ParentalControls } from "../records/lock";
 
 // View key → end of its temporary parental unlock, in ms since 1970.
 export type TemporaryUnlocks = Readonly<Record<string, number>>;

@@ -36,8 +36,3 @@ export function useRecordValue<K extends RecordKey>(key: K): Records[K] {
   const binding = rootRecord(key);
   return useSyncExternalStore(binding.subscribe, binding.get, binding.get);
 }
-
-// Deprecated shape kept while views move to operations modules.
-export function useRecord<K extends RecordKey>(key: K): [Records[K], RecordBinding<Records[K]>["set"]] {
-  return [useRecordValue(key), rootRecord(key).set];
-}

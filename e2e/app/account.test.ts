@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { rootRecordKeys } from "../../core/store/recordKeys";
 import { encodeStoredText, recordsKeptWhole } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button, dialog } from "./xpath";
+import { recordKeys } from "../../core/records/schema";
 
 let profile: TestProfile;
 let app: FenrudaApp | null = null;
@@ -59,7 +59,7 @@ describe("deleting the account", () => {
 
     await session.waitFor(`return document.querySelector('[data-view="detailed_profile_setup"]') !== null`, "the first-run view", 20_000);
     const keys = Object.keys(await screen.storedRows());
-    expect(recordsKeptWhole(keys)).toEqual(recordsKeptWhole(rootRecordKeys));
+    expect(recordsKeptWhole(keys)).toEqual(recordsKeptWhole(recordKeys));
     expect(keys.filter((key) => key.includes("/"))).toEqual([]);
     expect(await screen.readRecord("passwordLock")).toEqual({ enabled: false, hash: null });
     expect(await session.execute(`return document.body.innerText.includes("Account Information")`)).toBe(false);

@@ -2,7 +2,6 @@ import { spawnSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
-import { rootRecordDefaults } from "../../core/store/recordKeys";
 import { todayKey } from "../../core/store/dates";
 import { FakeAiProvider } from "../support/fakeAiProvider";
 import { FakeOpenFoodFacts } from "../support/fakeOpenFoodFacts";
@@ -13,6 +12,7 @@ import { TestKeyring } from "./keyring";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus } from "./sessionBus";
 import { button, byPlaceholder, dialog } from "./xpath";
+import { defaultRecord } from "../../core/records/schema";
 
 // The host's Secret Service schema and attribute for the provider keys.
 const KEY_SCHEMA = "io.fenruda.Fenruda.ApiKey";
@@ -20,7 +20,7 @@ const keyAttributes = (provider: string) => ({ "xdg:schema": KEY_SCHEMA, provide
 
 const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const NO_KEY = "AI features require an API Key, please configure it in Settings.";
-const GEMINI_PATH = `/v1beta/models/${rootRecordDefaults.aiEndpoints.gemini.model}:generateContent`;
+const GEMINI_PATH = `/v1beta/models/${defaultRecord("aiEndpoints").gemini.model}:generateContent`;
 const DESCRIPTION = "Two boiled eggs on rye toast";
 const ESTIMATE = '{"name":"Eggs on Toast","calories":310,"protein":19,"carbs":24,"fat":14}';
 
@@ -67,10 +67,10 @@ async function startSeeded(testProfile: TestProfile): Promise<FenrudaApp> {
   app = await FenrudaApp.launch(testProfile);
   const seed = {
     profile: ONBOARDED,
-    serviceEndpoints: { ...rootRecordDefaults.serviceEndpoints, openFoodFacts: offFake.baseUrl },
+    serviceEndpoints: { ...defaultRecord("serviceEndpoints"), openFoodFacts: offFake.baseUrl },
     aiEndpoints: {
-      gemini: { ...rootRecordDefaults.aiEndpoints.gemini, baseUrl: aiFake.baseUrl },
-      chatgpt: { ...rootRecordDefaults.aiEndpoints.chatgpt, baseUrl: aiFake.baseUrl },
+      gemini: { ...defaultRecord("aiEndpoints").gemini, baseUrl: aiFake.baseUrl },
+      chatgpt: { ...defaultRecord("aiEndpoints").chatgpt, baseUrl: aiFake.baseUrl },
     },
   };
   for (const [key, value] of Object.entries(seed)) {
@@ -156,7 +156,7 @@ describe("API keys in the Secret Service", () => {
     expect(keyring!.lookup(keyAttributes("chatgpt"))).toBeNull();
 
     await app!.screen.click("//*[self::a or self::button][normalize-space()='Get Key']");
-    await expect.poll(() => testProfile.openedUrls()).toEqual([rootRecordDefaults.aiEndpoints.gemini.keyPage]);
+    await expect.poll(() => testProfile.openedUrls()).toEqual([defaultRecord("aiEndpoints").gemini.keyPage]);
 
     const firstRun = app!;
     await firstRun.close();

@@ -1,10 +1,10 @@
 import { spawnSync } from "node:child_process";
 import { afterEach, describe, expect, it } from "vitest";
-import { rootRecordDefaults } from "../../core/store/recordKeys";
 import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus, type BusMonitor } from "./sessionBus";
+import { defaultRecord } from "../../core/records/schema";
 
 const SPLASH_MS = 1_500;
 const FIRST_CHECK_MS = 60_000;
@@ -68,14 +68,14 @@ describe("desktop notifications", () => {
     const text = `Stretch for e2e ${target}`;
     writeRecord(testProfile.databasePath, "appSettings", {
       reminders: {
-        ...rootRecordDefaults.appSettings.reminders,
+        ...defaultRecord("appSettings").reminders,
         water: { enabled: false, time: "10:00", interval: 3 },
         custom: [{ id: 1, text, time: target, enabled: true }],
       },
     });
 
     // Past the first-run set-up, so the bell is on screen.
-    writeRecord(testProfile.databasePath, "profile", { ...rootRecordDefaults.profile, hasCompletedOnboarding: true });
+    writeRecord(testProfile.databasePath, "profile", { ...defaultRecord("profile"), hasCompletedOnboarding: true });
 
     monitor = privateBus.monitorNotifications();
     await monitor.attached();

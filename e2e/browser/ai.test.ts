@@ -1,16 +1,16 @@
 import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
-import { rootRecordDefaults } from "../../core/store/recordKeys";
 import { todayKey } from "../../core/store/dates";
 import { aiReply, FakeAiProvider, type AiReply } from "../support/fakeAiProvider";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
 import { launchChromium } from "./browser";
+import { defaultRecord } from "../../core/records/schema";
 
 const SMART_ADD_INSTRUCTION =
   "You are a nutritional estimation AI. Analyze the user's text description of a meal and return ONLY a single, minified JSON object with the estimated 'name', 'calories', 'protein', 'carbs', and 'fat'. Example: User says 'a bowl of oatmeal with a banana and a scoop of whey protein'. You return {\"name\":\"Oatmeal with Banana & Protein\",\"calories\":450,\"protein\":30,\"carbs\":70,\"fat\":5}. Do not include any other text, markdown, or explanations.";
 const NO_KEY = "AI features require an API Key, please configure it in Settings.";
 const NOT_EXPECTED_FORMAT = "AI response was not in the expected format. Please try rephrasing.";
-const GEMINI_PATH = `/v1beta/models/${rootRecordDefaults.aiEndpoints.gemini.model}:generateContent`;
+const GEMINI_PATH = `/v1beta/models/${defaultRecord("aiEndpoints").gemini.model}:generateContent`;
 const DESCRIPTION = "A large chicken salad with avocado and a handful of almonds";
 const ESTIMATE = '{"name":"Chicken Salad","calories":512.5,"protein":40,"carbs":12,"fat":30}';
 
@@ -45,8 +45,8 @@ async function openApp() {
       profile: ONBOARDED_PROFILE,
       serviceEndpoints: { openFoodFacts: "", openMeteo: "", bigDataCloud: "" },
       aiEndpoints: {
-        gemini: { ...rootRecordDefaults.aiEndpoints.gemini, baseUrl: fake.baseUrl },
-        chatgpt: { ...rootRecordDefaults.aiEndpoints.chatgpt, baseUrl: fake.baseUrl },
+        gemini: { ...defaultRecord("aiEndpoints").gemini, baseUrl: fake.baseUrl },
+        chatgpt: { ...defaultRecord("aiEndpoints").chatgpt, baseUrl: fake.baseUrl },
       },
     },
   });

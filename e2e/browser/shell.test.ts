@@ -1,10 +1,10 @@
 import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { appCatalogue } from "../../ui/app/appCatalogue";
-import { rootRecordKeys } from "../../core/store/recordKeys";
 import { recordsKeptWhole } from "../support/storedRecords";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
 import { launchChromium } from "./browser";
+import { recordKeys } from "../../core/records/schema";
 
 let browser: Browser;
 let app: AppPage;
@@ -27,7 +27,7 @@ describe("first start", () => {
     expect(await app.page.getByText("Version 3.0.0").isVisible()).toBe(true);
     await app.waitPastSplash();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("detailed_profile_setup");
-    expect(recordsKeptWhole(await app.storedKeys())).toEqual(recordsKeptWhole(rootRecordKeys));
+    expect(recordsKeptWhole(await app.storedKeys())).toEqual(recordsKeptWhole(recordKeys));
     // The starter-goal rule has already matched the calorie goal to the default profile.
     expect(await app.readRecord("goals")).toMatchObject({ calories: 2708, water: 8 });
   });

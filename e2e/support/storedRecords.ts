@@ -26,6 +26,7 @@ export function recordsKeptWhole(keys: Iterable<string>): string[] {
 }
 
 const BASE64 = /^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$/;
+// eslint-disable-next-line no-control-regex -- U+0000 belongs to the range being tested
 const LATIN1_ONLY = /^[\u0000-\u00ff]*$/;
 
 // The text the app would store for the value; used to seed stores.

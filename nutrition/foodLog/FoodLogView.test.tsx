@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { requestOneShot } from "../../ai/client/aiRequests";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
-import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";

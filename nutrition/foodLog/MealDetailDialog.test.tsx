@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { requestOneShot } from "../../ai/client/aiRequests";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import type { MealEntry } from "../../core/records/foodLog";
 import { setPlatformForTests } from "../../core/platform";
 import { MealDetailDialog } from "./MealDetailDialog";

@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, expect, it, vi } from "vitest";
 import { dayLogOf } from "../../core/dayLog/logData";
 import { setWater } from "../../core/dayLog/mealOperations";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord, useRecordValue } from "../../core/store/rootRecords";
 import { WaterIntakeCard } from "./WaterIntakeCard";

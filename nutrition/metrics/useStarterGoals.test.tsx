@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { act, cleanup, renderHook } from "@testing-library/react";
 import { afterEach, expect, it } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
 import { useStarterGoals } from "./useStarterGoals";

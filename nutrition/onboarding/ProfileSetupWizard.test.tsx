@@ -1,13 +1,12 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { bindRecordsWith } from "../../core/dayLog/testRecords";
+import { bindRecordsWith } from "../../core/testing/records";
 import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { setPlatformForTests } from "../../core/platform";
 import { defaultRecord } from "../../core/records/schema";
 import { rootRecord } from "../../core/store/rootRecords";
 import { ProfileSetupWizard } from "./ProfileSetupWizard";
-
 import type { KeyProvider } from "../../core/platform";
 import { KEYS_NOT_SAVED } from "../../ai/settings/aiSettingsOperations";
 

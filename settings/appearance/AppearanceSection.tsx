@@ -3,7 +3,6 @@ import { showToast } from "../../core/notifications/messages";
 import { showOutcome } from "../../core/notifications/outcome";
 import { useCatalogue } from "../../core/shell/catalogueContext";
 import { useRecordValue } from "../../core/store/rootRecords";
-import type { AppPreferences } from "../../core/store/recordTypes";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
 import {
@@ -16,6 +15,7 @@ import {
 } from "../quickAccess/quickAccessLists";
 import { saveAppearance } from "../preferencesOperations";
 import { flagValue, sliderValue, START_PAGES, type BackgroundSetting, type PreferenceFlag } from "./appearanceDraft";
+import type { AppPreferences } from "../../core/records/preferences";
 
 function Setting({ title, note, children, className = "" }: { title: string; note: string; children?: ReactNode; className?: string }) {
   return (

@@ -1,4 +1,4 @@
-import type { AppPreferences } from "../../core/store/recordTypes";
+import type { AppPreferences } from "../../core/records/preferences";
 
 export const BACKGROUND_DEFAULTS = { bubbleBrightness: 0.25, bubbleSpeed: 45, bubbleCount: 4 } as const;
 export type BackgroundSetting = keyof typeof BACKGROUND_DEFAULTS;

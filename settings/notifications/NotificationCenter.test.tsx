@@ -3,9 +3,9 @@ import { act, cleanup, fireEvent, render, screen, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { NotificationBell } from "../../core/shell/NotificationBell";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
-import type { NotificationEntry } from "../../core/store/recordTypes";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { NotificationCenter } from "./NotificationCenter";
+import type { NotificationEntry } from "../../core/records/notifications";
 
 const NOW = Date.parse("2024-06-15T12:00:00.000Z");
 const entry = (id: number, message: string, type: string, secondsAgo: number): NotificationEntry => ({

@@ -1,9 +1,9 @@
 import { useEffect, useLayoutEffect, useRef } from "react";
 import { Bell, CircleCheck, CircleX, Clock, X } from "lucide-react";
-import { clearNotifications, deleteNotification, markAllNotificationsRead } from "../../core/notifications/messages";
+import { clearNotifications, deleteNotification, markAllNotificationsRead } from "../../core/notifications/notificationOperations";
 import { notificationAge } from "../../core/notifications/notificationAge";
-import type { NotificationEntry } from "../../core/store/recordTypes";
 import { useRecordValue } from "../../core/store/rootRecords";
+import type { NotificationEntry } from "../../core/records/notifications";
 
 export const MARK_READ_DELAY_MS = 500;
 

@@ -5,14 +5,14 @@ import { dismissToast } from "../../core/notifications/messages";
 import { lastToast } from "../../core/settingsHub/testSupport";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
 import { decodeRecord } from "../../core/store/codec";
-import { rootRecordDefaults } from "../../core/store/recordKeys";
-import type { AppSettings } from "../../core/store/recordTypes";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { RemindersSettings } from "./RemindersSettings";
+import type { AppSettings } from "../../core/records/reminders";
+import { defaultRecord } from "../../core/records/schema";
 
 const stretch = { id: 11, text: "Stretch &amp; breathe", time: "09:15", enabled: true };
 
-async function showSettings(reminders: Record<string, unknown> = rootRecordDefaults.appSettings.reminders) {
+async function showSettings(reminders: Record<string, unknown> = defaultRecord("appSettings").reminders) {
   const store = await installMemoryStore({ appSettings: stored({ reminders }) });
   bindRootRecords();
   render(<RemindersSettings />);
@@ -30,7 +30,7 @@ afterEach(() => {
 
 describe("RemindersSettings", () => {
   it("draws a row per reminder, meal rows in the record's order", async () => {
-    await showSettings({ snack: { enabled: true }, ...rootRecordDefaults.appSettings.reminders });
+    await showSettings({ snack: { enabled: true }, ...defaultRecord("appSettings").reminders });
     expect(screen.getByRole("heading", { name: "Notifications & Reminders" })).toBeTruthy();
     const switches = screen.getAllByRole("switch").map((s) => [s.getAttribute("aria-label"), s.getAttribute("aria-checked")]);
     expect(switches).toEqual([
@@ -59,7 +59,7 @@ describe("RemindersSettings", () => {
   });
 
   it("switching on a missing weigh-in reminder creates it at the time the row shows", async () => {
-    const { weighIn: _dropped, ...withoutWeighIn } = rootRecordDefaults.appSettings.reminders;
+    const { weighIn: _dropped, ...withoutWeighIn } = defaultRecord("appSettings").reminders;
     await showSettings(withoutWeighIn);
     expect((screen.getByLabelText("Weigh-in Reminder time") as HTMLInputElement).value).toBe("07:30");
     fireEvent.click(screen.getByRole("switch", { name: "Weigh-in Reminder" }));
@@ -97,7 +97,7 @@ describe("RemindersSettings", () => {
 
     it("edits time and switch in place, and deletes without confirmation", async () => {
       const other = { id: 12, text: "Walk", time: "18:00", enabled: false };
-      await showSettings({ ...rootRecordDefaults.appSettings.reminders, custom: [stretch, other] });
+      await showSettings({ ...defaultRecord("appSettings").reminders, custom: [stretch, other] });
       fireEvent.change(screen.getByLabelText("Time of Stretch & breathe"), { target: { value: "09:20" } });
       fireEvent.click(screen.getByRole("switch", { name: "Walk" }));
       expect(reminders().custom).toEqual([

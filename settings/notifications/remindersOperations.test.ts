@@ -1,9 +1,9 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { bindRecordsWith, writesOf } from "../../core/dayLog/testRecords";
+import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import { setPlatformForTests } from "../../core/platform";
-import type { CustomReminder } from "../../core/store/recordTypes";
 import { rootRecord } from "../../core/store/rootRecords";
 import { addCustomReminder, changeCustomReminder, changeReminder, deleteCustomReminder } from "./remindersOperations";
+import type { CustomReminder } from "../../core/records/reminders";
 
 const walk: CustomReminder = { id: 12, text: "Walk", time: "18:00", enabled: false };
 const stretch: CustomReminder = { id: 11, text: "Stretch", time: "09:15", enabled: true };

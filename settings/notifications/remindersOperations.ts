@@ -2,8 +2,8 @@
 // pure changes live in core/notifications/remindersUpdate.
 import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
 import { newCustomReminder, withCustom, withMember } from "../../core/notifications/remindersUpdate";
-import type { CustomReminder, Reminder } from "../../core/store/recordTypes";
 import { rootRecord } from "../../core/store/rootRecords";
+import type { CustomReminder, Reminder } from "../../core/records/reminders";
 
 // A meal, weigh-in or water reminder; a missing one is created from the row's defaults.
 export function changeReminder(name: string, change: Partial<Reminder>): void {

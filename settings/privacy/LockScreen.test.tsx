@@ -3,10 +3,10 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { passwordDigest } from "../../core/lock/passwordDigest";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
-import type { PasswordLockout } from "../../core/store/recordTypes";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { App } from "../../ui/app/App";
 import { endTest, lastToast, settle } from "./testSupport";
+import type { PasswordLockout } from "../../core/records/lock";
 
 const T0 = new Date("2025-03-10T09:00:00Z").getTime();
 const onboarded = stored({ name: "Ann", age: 34, hasCompletedOnboarding: true });

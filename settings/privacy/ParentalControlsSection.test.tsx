@@ -3,12 +3,12 @@ import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { passwordDigest } from "../../core/lock/passwordDigest";
 import { installMemoryStore, stored } from "../../core/shell/testSupport";
-import type { ParentalControls } from "../../core/store/recordTypes";
 import { bindRootRecords, rootRecord } from "../../core/store/rootRecords";
 import { appCatalogue } from "../../ui/app/appCatalogue";
 import { AppCatalogueWrapper } from "../../ui/app/testSupport";
 import { ParentalControlsSection } from "./ParentalControlsSection";
 import { endTest, lastToast, settle } from "./testSupport";
+import type { ParentalControls } from "../../core/records/lock";
 
 let digest: string;
 beforeAll(async () => {

@@ -1,5 +1,5 @@
 import { findNavigationItem, type NavigationItem } from "../../core/navigation/navigationItems";
-import type { AppPreferences } from "../../core/store/recordTypes";
+import type { AppPreferences } from "../../core/records/preferences";
 
 export const ACTION_LIMIT = 5;
 export const ACTION_LIMIT_MESSAGE = "You can select a maximum of 5 actions.";
