@@ -24,7 +24,7 @@ import { SleepLogCard } from "./SleepLogCard";
 import { useWeather } from "./useWeather";
 import { contextualTip } from "./weather";
 import { WeatherCard } from "./WeatherCard";
-import { unescapeHtml } from "../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../core/store/escapeHtml";
 
 // A goal as stored, or a dash when it is not set.
 const shownGoal = (goal: number | undefined) => (goal === undefined ? "—" : String(goal));

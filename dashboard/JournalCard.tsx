@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { Save } from "lucide-react";
-import { unescapeHtml } from "../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../core/store/escapeHtml";
 import type { JournalEntry } from "../core/records/journal";
 import { Card } from "../core/ui/Card";
 

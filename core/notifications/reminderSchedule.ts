@@ -1,6 +1,6 @@
 import { dayKey } from "../store/dates";
 import type { DesktopNotification } from "./notifyDesktop";
-import { unescapeHtml } from "./unescapeHtml";
+import { unescapeHtml } from "../store/escapeHtml";
 import type { AppSettings } from "../records/reminders";
 
 export const TIMED_CHECK_MS = 60_000;

@@ -1,5 +1,5 @@
-import { expect, it } from "vitest";
-import { escapeHtml } from "./escapeHtml";
+import { describe, expect, it } from "vitest";
+import { escapeHtml, unescapeHtml } from "./escapeHtml";
 
 it.each([
   ["a/b<c>", "a&#x2F;b&lt;c&gt;"],
@@ -10,4 +10,15 @@ it.each([
   [null, null],
 ])("escapeHtml(%j) → %j", (input, expected) => {
   expect(escapeHtml(input)).toBe(expected);
+});
+
+describe("unescapeHtml", () => {
+  it.each(["Take vitamins & fish oil", `<b>"it's" 1/2</b>`, "&amp; stays literal", "plain"])(
+    "gives back what escapeHtml was given: %s",
+    (text) => expect(unescapeHtml(escapeHtml(text) as string)).toBe(text),
+  );
+
+  it("decodes each entity once only", () => {
+    expect(unescapeHtml("&amp;lt;")).toBe("&lt;");
+  });
 });

@@ -6,7 +6,7 @@ import type { AiSettings } from "../../core/records/ai";
 import type { MealEntry } from "../../core/records/foodLog";
 import { Modal } from "../../core/ui/Modal";
 import { MacroRing } from "./MacroRing";
-import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 
 export interface MealDetailDialogProps {
   // Open while an entry is given.

@@ -1,7 +1,7 @@
 import { Trash2 } from "lucide-react";
 import type { MealEntry } from "../../core/records/foodLog";
 import { Card } from "../../core/ui/Card";
-import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 
 const BADGES: Record<string, string> = {
   OpenFoodFacts: "EAN",

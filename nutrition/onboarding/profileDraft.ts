@@ -1,5 +1,5 @@
 import { readNumber } from "../../core/numbers/readNumber";
-import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import type { Profile } from "../../core/records/profile";
 import { withFields } from "../../core/records/recordSpec";
 import { escapeHtml } from "../../core/store/escapeHtml";

@@ -5,7 +5,7 @@ import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
 import { customReminders, mealReminderNames, reminderLabel, reminderMember } from "../../core/notifications/remindersUpdate";
-import { unescapeHtml } from "../../core/notifications/unescapeHtml";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { addCustomReminder, changeCustomReminder, changeReminder, deleteCustomReminder } from "./remindersOperations";
 
 const NEW_REMINDER_TIME = "12:00";
