@@ -6,7 +6,7 @@ UI_OUT := $(BUILD)/ui
 HOST_BUILD := $(BUILD)/host
 JOBS ?= 2
 
-.PHONY: all setup build ui host run dev test test-host test-unit test-browser test-app bench clean
+.PHONY: all setup build ui host run dev test lint test-host test-unit test-browser test-app bench clean
 
 all: build
 
@@ -32,6 +32,10 @@ dev: setup
 
 test: build
 	@scripts/run-tests.sh
+
+# Layout and static checks of the native code (also part of make test).
+lint: host
+	@JOBS=$(JOBS) node host/tools/check-style.mjs
 
 bench: build
 	@bench/run.sh

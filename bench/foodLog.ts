@@ -84,13 +84,14 @@ try {
     const label = round % 2 === 0 ? "Previous day" : "Next day";
     switchMs.push(await page.evaluate<number>(timedClick(`document.querySelector('button[aria-label="${label}"]')`, `document.querySelector("nav[aria-label=Day] h2").textContent`)));
   }
-  // The part of an add that is the whole-record write, for comparison.
+  // What an add cost when the whole food log was one record: encoding and storing all
+  // of it. Under a key of its own, whatever layout the app's store uses.
+  await page.evaluate(`globalThis.benchHistory = ${JSON.stringify(history)}`);
   for (let round = 0; round < ROUNDS; round++) {
     writeMs.push(
       await page.evaluate<number>(`(() => {
-        const value = JSON.parse(atob(localStorage.getItem("logData")));
         const started = performance.now();
-        localStorage.setItem("logData", btoa(JSON.stringify(value)));
+        localStorage.setItem("benchWholeRecord", btoa(JSON.stringify(globalThis.benchHistory)));
         return performance.now() - started;
       })()`),
     );
@@ -104,5 +105,5 @@ try {
 console.log(`food log history: ${Object.keys(history).length} days, ${entries} entries, ${(storedBytes / 1024 / 1024).toFixed(2)} MiB stored (Base64)`);
 console.log(`catalogue search, 48 foods + ${recipes.length} recipes (Node, pure logic): ${summary(searchMicros, "µs", 2)}`);
 console.log(`add a meal through Quick Add (Chromium, script time of the click, ${ROUNDS} runs): ${summary(addMs)}`);
-console.log(`  for comparison, encoding and storing the logData record alone: ${summary(writeMs)}`);
+console.log(`  for comparison, encoding and storing the whole food log as one record: ${summary(writeMs)}`);
 console.log(`switch days with the navigator (Chromium, script time of the click, ${switchMs.length} runs): ${summary(switchMs)}`);

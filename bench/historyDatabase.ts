@@ -1,9 +1,8 @@
 // The app's record database seen from outside, through the sqlite3 command-line tool:
 // seeding it before a start and reading what a build committed.
 import { spawnSync } from "node:child_process";
-
-import { decodeRecord, storedRecordText } from "../core/store/codec";
 import type { DayLog, LogData } from "../core/records/foodLog";
+import { decodeStoredText, encodeStoredText, recordFromRows } from "../e2e/support/storedRecords";
 
 type Row = { key: string; value: string };
 
@@ -15,12 +14,6 @@ function sqlite<T>(file: string, sql: string): T[] {
 
 const quoted = (text: string) => `'${text.replaceAll("'", "''")}'`;
 
-function stored(value: unknown): string {
-  const text = storedRecordText(value);
-  if (text === undefined) throw new Error("a seed value cannot be stored");
-  return text;
-}
-
 // A database as the store creates it, holding these texts.
 export function writeDatabase(file: string, rows: Record<string, string>): void {
   const inserts = Object.entries(rows).map(([key, value]) => `INSERT INTO records VALUES(${quoted(key)}, ${quoted(value)});`);
@@ -30,13 +23,13 @@ export function writeDatabase(file: string, rows: Record<string, string>): void 
 // Records in the stored text form, `logData` as one record: the layout every build
 // before day rows reads, and the one a build with day rows finds in an older database.
 export function wholeRecordRows(records: Record<string, unknown>): Record<string, string> {
-  return Object.fromEntries(Object.entries(records).map(([key, value]) => [key, stored(value)]));
+  return Object.fromEntries(Object.entries(records).map(([key, value]) => [key, encodeStoredText(value)]));
 }
 
 // The same records with `logData` as one row per day.
 export function dayRows(records: Record<string, unknown>): Record<string, string> {
   const { logData, ...rest } = records as { logData: LogData };
-  const days = Object.entries(logData).map(([day, log]) => [`logData/${day}`, stored(log)]);
+  const days = Object.entries(logData).map(([day, log]) => [`logData/${day}`, encodeStoredText(log)]);
   return { ...wholeRecordRows(rest), ...Object.fromEntries(days) };
 }
 
@@ -54,7 +47,7 @@ export function storedHistory(file: string): StoredHistory | null {
   );
   if (perDay.rows > 0) return { layout: "one row per day", days: perDay.rows, mebibytes: (perDay.bytes ?? 0) / 2 ** 20 };
   const [whole] = sqlite<Row>(file, "SELECT key, value FROM records WHERE key = 'logData';");
-  const days = whole ? Object.keys((decodeRecord(whole.value) as LogData | undefined) ?? {}).length : 0;
+  const days = whole ? Object.keys(decodeStoredText(whole.value, "logData") as LogData).length : 0;
   return days > 0 ? { layout: "one logData record", days, mebibytes: whole.value.length / 2 ** 20 } : null;
 }
 
@@ -66,8 +59,6 @@ export function dayFingerprint(file: string, day: string): string {
 // The meals committed for `day`, in either layout.
 export function committedMeals(file: string, day: string): DayLog["meals"] {
   const rows = sqlite<Row>(file, `SELECT key, value FROM records WHERE key IN ('logData', 'logData/${day}');`);
-  const perDay = rows.find((row) => row.key !== "logData");
-  if (perDay) return (decodeRecord(perDay.value) as DayLog | undefined)?.meals ?? [];
-  const whole = rows.find((row) => row.key === "logData");
-  return whole ? ((decodeRecord(whole.value) as LogData | undefined)?.[day]?.meals ?? []) : [];
+  const logData = recordFromRows("logData", Object.fromEntries(rows.map((row) => [row.key, row.value]))) as LogData;
+  return logData[day]?.meals ?? [];
 }

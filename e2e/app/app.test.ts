@@ -2,7 +2,8 @@ import { randomBytes } from "node:crypto";
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { rootRecordKeys } from "../../core/store/recordKeys";
+import { recordKeys } from "../../core/records/schema";
+import { recordsKeptWhole } from "../support/storedRecords";
 import { FenrudaApp, storedKeys } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 
@@ -42,8 +43,10 @@ describe("the real window", () => {
     const { session } = await start();
     expect(await session.url()).toMatch(/^fenruda:\/\/app\//);
     expect(await session.execute("return document.title")).toBe("Fenruda");
-    const keys = await eventually(() => storedKeys(profile.databasePath), (k) => k.length >= rootRecordKeys.length, "every key");
-    expect(keys).toEqual([...rootRecordKeys].sort());
+    // Records kept by day have no row until a day is written.
+    const wholeKeys = recordsKeptWhole(recordKeys);
+    const keys = await eventually(() => storedKeys(profile.databasePath), (k) => k.length >= wholeKeys.length, "every key");
+    expect(keys).toEqual(wholeKeys);
   });
 
   it("answers bridge commands, and refuses unknown ones", async () => {
@@ -117,19 +120,30 @@ describe("durability", () => {
     expect(atob(loaded.ok!.entries.notifications)).toContain("You are back online!");
   });
 
-  it("a write survives SIGKILL one second later", async () => {
+  // The host answers only once the change is on disk, so a kill straight after the
+  // reply loses nothing; a reply sent before the commit would fail here.
+  it.each([
+    { cmd: "store.set", args: { key: "durabilityProbe", value: "kept" }, expected: { durabilityProbe: "kept", durabilityGone: "old" } },
+    {
+      cmd: "store.commit",
+      args: { set: { durabilityProbe: "kept", "durabilityDay/2025-03-05": "e30=" }, remove: ["durabilityGone"] },
+      expected: { durabilityProbe: "kept", "durabilityDay/2025-03-05": "e30=", durabilityGone: null },
+    },
+  ])("a write by $cmd survives SIGKILL right after its reply", async ({ cmd, args, expected }) => {
     profile = new TestProfile();
     await start();
-    const written = await app!.bridge("store.set", { key: "durabilityProbe", value: "kept" });
-    expect(written.error).toBeUndefined();
-    await new Promise((r) => setTimeout(r, 1_000));
+    expect((await app!.bridge("store.set", { key: "durabilityGone", value: "old" })).error).toBeUndefined();
     const pid = app!.pid();
     expect(pid).not.toBeNull();
+    const written = await app!.bridge(cmd, args);
     process.kill(pid!, "SIGKILL");
+    expect(written.error).toBeUndefined();
+    expect(written).toMatchObject({ ok: null });
     await stop();
     await start();
     const loaded = await app!.bridge<{ entries: Record<string, string> }>("store.load", {});
-    expect(loaded.ok?.entries.durabilityProbe).toBe("kept");
+    const kept = Object.fromEntries(Object.keys(expected).map((key) => [key, loaded.ok?.entries[key] ?? null]));
+    expect(kept).toEqual(expected);
   });
 
   it("keeps an unreadable database aside, starts empty and tells the user", async () => {
@@ -146,7 +160,7 @@ describe("durability", () => {
     await stop();
     await start();
     const loaded = await app!.bridge<{ entries: Record<string, string> }>("store.load", {});
-    expect(Object.keys(loaded.ok!.entries)).toEqual(expect.arrayContaining([...rootRecordKeys]));
+    expect(Object.keys(loaded.ok!.entries)).toEqual(expect.arrayContaining(recordsKeptWhole(recordKeys)));
     expect(atob(loaded.ok!.entries.notifications)).toContain(kept[0]);
   });
 });

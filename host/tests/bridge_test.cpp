@@ -19,13 +19,13 @@ class DispatcherTest : public ::testing::Test {
 
   std::vector<Json> call(std::string_view request, std::string_view document = kDoc) {
     std::vector<Json> replies;
-    dispatcher.dispatch(request, document, [&](std::string reply) { replies.push_back(Json::parse(reply)); });
+    dispatcher.dispatch(request, document, [&](const std::string& reply) { replies.push_back(Json::parse(reply)); });
     return replies;
   }
 
   Json call_once(std::string_view request, std::string_view document = kDoc) {
     auto replies = call(request, document);
-    EXPECT_EQ(replies.size(), 1u) << request;
+    EXPECT_EQ(replies.size(), 1U) << request;
     return replies.empty() ? Json() : replies.front();
   }
 
@@ -108,9 +108,9 @@ TEST_F(DispatcherTest, HandlersMayAnswerLater) {
   dispatcher.dispatch(R"({"id": 9, "cmd": "later", "args": {}})", kDoc,
                       [&](std::string reply) { sent.push_back(std::move(reply)); });
   EXPECT_TRUE(sent.empty());
-  ASSERT_EQ(pending.size(), 1u);
+  ASSERT_EQ(pending.size(), 1U);
   pending.front().ok(Json{{"done", true}});
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.size(), 1U);
   EXPECT_EQ(Json::parse(sent.front()), Json::parse(R"({"id": 9, "ok": {"done": true}})"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(DispatcherTest, AHandlerThatNeverAnswersStillSettlesTheRequest) {
 }
 
 TEST_F(DispatcherTest, LargeValuesPassUnchanged) {
-  const std::string big(5 * 1024 * 1024, 'q');
+  const std::string big(std::size_t{5} * 1024 * 1024, 'q');
   const Json request = {{"id", 1}, {"cmd", "echo"}, {"args", {{"text", big}}}};
   const auto reply = call_once(request.dump());
   EXPECT_TRUE(reply["ok"] == big);
@@ -132,7 +132,7 @@ TEST(Responder, InvalidUtf8InAReplyIsReplacedNotThrown) {
   std::vector<std::string> sent;
   const Responder respond(1, [&](std::string reply) { sent.push_back(std::move(reply)); });
   respond.ok(std::string("bad \xff byte"));
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent.size(), 1U);
   EXPECT_EQ(Json::parse(sent.front())["ok"], "bad \xEF\xBF\xBD byte");
 }
 

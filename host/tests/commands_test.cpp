@@ -24,8 +24,8 @@ class CommandsTest : public ::testing::Test {
   Json call(const std::string& cmd, Json args) {
     std::vector<Json> replies;
     const Json request = {{"id", ++next_id}, {"cmd", cmd}, {"args", std::move(args)}};
-    dispatcher.dispatch(request.dump(), kDoc, [&](std::string reply) { replies.push_back(Json::parse(reply)); });
-    EXPECT_EQ(replies.size(), 1u);
+    dispatcher.dispatch(request.dump(), kDoc, [&](const std::string& reply) { replies.push_back(Json::parse(reply)); });
+    EXPECT_EQ(replies.size(), 1U);
     EXPECT_EQ(replies.at(0)["id"], next_id);
     return replies.at(0);
   }
@@ -63,8 +63,41 @@ TEST_F(CommandsTest, StoreArgumentsAreChecked) {
   EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::object());
 }
 
+TEST_F(CommandsTest, StoreCommitSetsAndRemovesInOneRequest) {
+  ASSERT_TRUE(call("store.set", {{"key", "profile"}, {"value", "old"}}).contains("ok"));
+  ASSERT_TRUE(call("store.set", {{"key", "logData/2025-03-04"}, {"value", "day4"}}).contains("ok"));
+  const auto reply = call("store.commit", Json::parse(R"({"set": {"logData/2025-03-05": "day5", "profile": "new"},
+                                                          "remove": ["logData/2025-03-04", "never-set"]})"));
+  EXPECT_EQ(reply, Json::parse(R"({"id": 3, "ok": null})"));
+  EXPECT_EQ(call("store.commit", Json::parse(R"({"set": {}, "remove": []})"))["ok"], nullptr);
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"],
+            Json::parse(R"({"logData/2025-03-05": "day5", "profile": "new"})"));
+}
+
+// A request that is wrong anywhere writes nothing, also the parts that were right.
+TEST_F(CommandsTest, AMalformedCommitIsRefusedWhole) {
+  ASSERT_TRUE(call("store.set", {{"key", "kept"}, {"value", "1"}}).contains("ok"));
+  const char* cases[] = {
+      R"({"remove": []})",
+      R"({"set": {}})",
+      R"({"set": [], "remove": []})",
+      R"({"set": {}, "remove": {}})",
+      R"({"set": {"a": "1"}, "remove": "kept"})",
+      R"({"set": {"a": "1", "b": 2}, "remove": []})",
+      R"({"set": {"a": "1", "b": null}, "remove": []})",
+      R"({"set": {"a": "1", "b": {"nested": "x"}}, "remove": []})",
+      R"({"set": {"a": "1"}, "remove": ["kept", 3]})",
+      R"({"set": {"a": "1"}, "remove": [null]})",
+      R"({"set": {"a": "1", "kept": "2"}, "remove": ["kept"]})",
+  };
+  for (const char* args : cases) {
+    EXPECT_EQ(call("store.commit", Json::parse(args))["error"]["type"], "bad_request") << args;
+  }
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::parse(R"({"kept": "1"})"));
+}
+
 TEST_F(CommandsTest, FiveMegabyteValuesPassBothWays) {
-  const std::string big = std::string(5 * 1024 * 1024, 'a') + "ü";
+  const std::string big = std::string(std::size_t{5} * 1024 * 1024, 'a') + "ü";
   EXPECT_TRUE(call("store.set", {{"key", "photo"}, {"value", big}}).contains("ok"));
   EXPECT_TRUE(call("store.load", Json::object())["ok"]["entries"]["photo"] == big);
 }
@@ -78,6 +111,7 @@ TEST_F(CommandsTest, WithoutAStoreEveryStoreCommandReportsWhy) {
     EXPECT_EQ(reply["error"]["message"], "cannot create /nowhere") << cmd;
   }
   EXPECT_EQ(call("store.set", {{"key", "k"}, {"value", "v"}})["error"]["type"], "store");
+  EXPECT_EQ(call("store.commit", {{"set", {{"k", "v"}}}, {"remove", Json::array()}})["error"]["type"], "store");
 }
 
 TEST_F(CommandsTest, LinkOpenHandsOnlyOutsideProtocolsToTheSystem) {

@@ -23,7 +23,7 @@ TEST(HttpPolicy, AllowsHttpsAnywhereAndPlainHttpOnlyOnLoopback) {
   for (const char* url : allowed) EXPECT_EQ(refusal(url), std::nullopt) << url;
   const char* refused[] = {
       "http://example.com/",
-      "http://127.0.0.1@evil.example/",   // user info, the host is evil.example
+      "http://127.0.0.1@evil.example/",  // user info, the host is evil.example
       "http://localhost.evil.example/",
       "http://127.0.0.1.nip.io/",
       "http://127.0.0.2/",
@@ -75,14 +75,19 @@ TEST(HttpPolicy, RejectsMalformedArguments) {
       R"({"method": "GET", "url": "https://x.org/", "headers": {"Bad Name": "v"}})",
       R"({"method": "POST", "url": "https://x.org/", "body": {"a": 1}})",
   };
-  for (const char* args : cases) EXPECT_TRUE(std::holds_alternative<std::string>(request_from_args(Json::parse(args)))) << args;
+  for (const char* args : cases)
+    EXPECT_TRUE(std::holds_alternative<std::string>(request_from_args(Json::parse(args)))) << args;
 }
 
 // A credential store that is never reached: these requests carry no key.
 class UnusedSecrets final : public secrets::SecretStore {
  public:
-  void read(secrets::Provider, secrets::ReadDone) override { ADD_FAILURE() << "the credential store was asked"; }
-  void write(secrets::Provider, std::string, secrets::WriteDone) override { ADD_FAILURE() << "the credential store was asked"; }
+  void read(secrets::Provider /*provider*/, secrets::ReadDone /*done*/) override {
+    ADD_FAILURE() << "the credential store was asked";
+  }
+  void write(secrets::Provider /*provider*/, std::string /*value*/, secrets::WriteDone /*done*/) override {
+    ADD_FAILURE() << "the credential store was asked";
+  }
 };
 
 class HttpCommandTest : public ::testing::Test {
@@ -92,7 +97,7 @@ class HttpCommandTest : public ::testing::Test {
   void send(Json args) {
     const Json request = {{"id", ++next_id}, {"cmd", "http.request"}, {"args", std::move(args)}};
     dispatcher.dispatch(request.dump(), "fenruda://app/index.html",
-                        [this](std::string reply) { replies.push_back(Json::parse(reply)); });
+                        [this](const std::string& reply) { replies.push_back(Json::parse(reply)); });
   }
 
   testing::FakeHttpClient client;
@@ -105,12 +110,12 @@ class HttpCommandTest : public ::testing::Test {
 
 TEST_F(HttpCommandTest, AnswersWhenTheTransportIsDone) {
   send({{"method", "GET"}, {"url", "https://x.org/a"}, {"headers", {{"User-Agent", "Fenruda/3.0.0"}}}});
-  ASSERT_EQ(client.pending.size(), 1u);
+  ASSERT_EQ(client.pending.size(), 1U);
   EXPECT_TRUE(replies.empty()) << "no answer before the transport finishes";
   EXPECT_EQ(client.pending[0].first.headers.at(0).second, "Fenruda/3.0.0");
   Response response{404, {{"content-type", "application/json"}}, std::string("{\"a\":\"\xff\"}")};
   client.pending[0].second(response);
-  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies.size(), 1U);
   EXPECT_EQ(replies[0]["id"], 1);
   EXPECT_EQ(replies[0]["ok"]["status"], 404);
   EXPECT_EQ(replies[0]["ok"]["headers"]["content-type"], "application/json");
@@ -118,8 +123,9 @@ TEST_F(HttpCommandTest, AnswersWhenTheTransportIsDone) {
 }
 
 TEST_F(HttpCommandTest, MapsTransportFailures) {
-  const std::pair<Failure::Kind, const char*> cases[] = {
-      {Failure::Kind::network, "network"}, {Failure::Kind::refused, "refused"}, {Failure::Kind::invalid, "bad_request"}};
+  const std::pair<Failure::Kind, const char*> cases[] = {{Failure::Kind::network, "network"},
+                                                         {Failure::Kind::refused, "refused"},
+                                                         {Failure::Kind::invalid, "bad_request"}};
   for (const auto& [kind, type] : cases) {
     send({{"method", "GET"}, {"url", "https://x.org/"}});
     client.pending.back().second(Failure{kind, "why"});
@@ -133,7 +139,7 @@ TEST_F(HttpCommandTest, RefusesOtherTargetsWithoutSending) {
   send({{"method", "GET"}, {"url", 5}});
   send({{"method", "TRACE"}, {"url", "https://x.org/"}});
   EXPECT_TRUE(client.pending.empty());
-  ASSERT_EQ(replies.size(), 3u);
+  ASSERT_EQ(replies.size(), 3U);
   EXPECT_EQ(replies[0]["error"]["type"], "refused");
   EXPECT_EQ(replies[1]["error"]["type"], "bad_request");
   EXPECT_EQ(replies[2]["error"]["type"], "bad_request");
@@ -142,7 +148,7 @@ TEST_F(HttpCommandTest, RefusesOtherTargetsWithoutSending) {
 TEST_F(HttpCommandTest, ATransportThatDropsTheRequestStillAnswers) {
   send({{"method", "GET"}, {"url", "https://x.org/"}});
   client.pending.clear();
-  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies.size(), 1U);
   EXPECT_EQ(replies[0]["error"]["type"], "internal");
 }
 

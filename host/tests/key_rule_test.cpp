@@ -67,8 +67,8 @@ TEST(KeyRule, KeyOriginComesFromTheEndpointsRecord) {
   const std::string proxy = R"({"gemini":{"baseUrl":"https://Proxy.Example:8443/v1beta","model":"m"}})";
   struct Case {
     std::optional<std::string> stored;
-    Provider provider;
-    const char* origin;
+    Provider provider{};
+    const char* origin = nullptr;
   };
   const Case cases[] = {
       {std::nullopt, Provider::gemini, kGemini},

@@ -22,7 +22,7 @@ T wait_for(Start start) {
   std::optional<T> outcome;
   start([&](T result) { outcome.emplace(std::move(result)); });
   EXPECT_FALSE(outcome.has_value()) << "the answer must come from the event loop";
-  const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+  const gint64 deadline = g_get_monotonic_time() + gint64{20} * G_USEC_PER_SEC;
   while (!outcome && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
   if (!outcome) return T(Error{ErrorCode::failed, "test timed out"});
   return std::move(*outcome);
@@ -43,6 +43,7 @@ class LibsecretTest : public ::testing::Test {
 // What `command` prints, without the trailing newline secret-tool leaves off anyway.
 std::string output_of(const std::string& command) {
   std::string out;
+  // NOLINTNEXTLINE(cert-env33-c): the test runs secret-tool as another program on the desktop would.
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
@@ -93,6 +94,7 @@ TEST_F(LibsecretUnlocked, ItemsAreFoundByTheirAttributesInTheDefaultCollection) 
 }
 
 TEST_F(LibsecretUnlocked, AnotherApplicationsItemIsNeitherReadNorRemoved) {
+  // NOLINTNEXTLINE(cert-env33-c): another application's item, stored the way that application would.
   ASSERT_EQ(std::system("printf other-app | secret-tool store --label=other provider gemini"), 0);
   EXPECT_EQ(read(Provider::gemini).value(), "");
   EXPECT_TRUE(write(Provider::gemini, "").ok());

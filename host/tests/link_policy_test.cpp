@@ -35,9 +35,9 @@ TEST(Url, Origins) {
 }
 
 struct Case {
-  const char* name;
+  const char* name = nullptr;
   Navigation navigation;
-  Decision expected;
+  Decision expected{};
 };
 
 Navigation click(const char* url, bool blank, Modifiers mods = {}, MouseButton button = MouseButton::primary) {

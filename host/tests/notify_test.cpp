@@ -47,7 +47,7 @@ class NotifyCommandTest : public ::testing::Test {
   void send(Json args) {
     const Json request = {{"id", 7}, {"cmd", "notify.show"}, {"args", std::move(args)}};
     dispatcher.dispatch(request.dump(), "fenruda://app/index.html",
-                        [this](std::string reply) { replies.push_back(Json::parse(reply)); });
+                        [this](const std::string& reply) { replies.push_back(Json::parse(reply)); });
   }
 
   bridge::Dispatcher dispatcher{"fenruda://app"};
@@ -58,12 +58,12 @@ class NotifyCommandTest : public ::testing::Test {
 
 TEST_F(NotifyCommandTest, AnswersOnlyOnceTheNotifierHasReplied) {
   send({{"title", "Fenruda Reminder"}, {"body", "Stretch"}});
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 1U);
   EXPECT_EQ(shown[0].title, "Fenruda Reminder");
   EXPECT_EQ(shown[0].body, "Stretch");
   EXPECT_TRUE(replies.empty());
   pending(std::nullopt);
-  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies.size(), 1U);
   EXPECT_EQ(replies[0], Json::parse(R"({"id": 7, "ok": null})"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(NotifyCommandTest, FailuresBecomeErrorReplies) {
     replies.clear();
     send({{"title", "t"}, {"body", "b"}});
     pending(Failure{kind, "no session bus"});
-    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.size(), 1U);
     EXPECT_EQ(replies[0]["error"]["type"], type);
     EXPECT_EQ(replies[0]["error"]["message"], "no session bus");
   }
@@ -93,7 +93,7 @@ TEST_F(NotifyCommandTest, ArgumentsAreChecked) {
   for (const auto& args : cases) {
     replies.clear();
     send(args);
-    ASSERT_EQ(replies.size(), 1u) << args;
+    ASSERT_EQ(replies.size(), 1U) << args;
     EXPECT_EQ(replies[0]["error"]["type"], "bad_request") << args;
   }
   EXPECT_TRUE(shown.empty());
@@ -102,7 +102,7 @@ TEST_F(NotifyCommandTest, ArgumentsAreChecked) {
 TEST_F(NotifyCommandTest, ANotifierThatNeverAnswersStillSettlesThePromise) {
   send({{"title", "t"}, {"body", "b"}});
   pending = nullptr;
-  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies.size(), 1U);
   EXPECT_EQ(replies[0]["error"]["type"], "internal");
 }
 

@@ -28,7 +28,7 @@ class KeyCommandTest : public ::testing::Test {
   void send(const std::string& cmd, Json args) {
     const Json request = {{"id", ++next_id}, {"cmd", cmd}, {"args", std::move(args)}};
     dispatcher.dispatch(request.dump(), "fenruda://app/index.html",
-                        [this](std::string reply) { replies.push_back(Json::parse(reply)); });
+                        [this](const std::string& reply) { replies.push_back(Json::parse(reply)); });
   }
 
   // Sends, lets the credential store answer, and returns the one reply.
@@ -36,7 +36,7 @@ class KeyCommandTest : public ::testing::Test {
     replies.clear();
     send(cmd, std::move(args));
     secrets.settle();
-    EXPECT_EQ(replies.size(), 1u) << cmd;
+    EXPECT_EQ(replies.size(), 1U) << cmd;
     return replies.empty() ? Json() : replies.back();
   }
 
@@ -46,7 +46,7 @@ class KeyCommandTest : public ::testing::Test {
     replies.clear();
     send("http.request", std::move(args));
     secrets.settle();
-    EXPECT_EQ(client.pending.size(), 1u) << "the request must go out, with or without a key";
+    EXPECT_EQ(client.pending.size(), 1U) << "the request must go out, with or without a key";
     EXPECT_TRUE(replies.empty()) << replies;
     return client.pending.empty() ? http::Request{} : client.pending.back().first;
   }
@@ -80,7 +80,7 @@ TEST_F(KeyCommandTest, AnswersOnlyOnceTheCredentialStoreHas) {
   send("secret.set", {{"provider", "chatgpt"}, {"value", "sk-1"}});
   EXPECT_TRUE(replies.empty());
   secrets.settle();
-  EXPECT_EQ(replies.size(), 2u);
+  EXPECT_EQ(replies.size(), 2U);
 }
 
 TEST_F(KeyCommandTest, SecretArgumentsAreChecked) {
@@ -120,8 +120,8 @@ TEST_F(KeyCommandTest, StoreFailuresAreUnavailableOrInternal) {
 TEST_F(KeyCommandTest, TheKeyGoesOnlyToItsProvidersOrigin) {
   secrets.keys = {{Provider::gemini, "AIza-1"}, {Provider::chatgpt, "sk-1"}};
   struct Case {
-    const char* url;
-    const char* provider;
+    const char* url = nullptr;
+    const char* provider = nullptr;
     std::optional<std::pair<std::string, std::string>> header;
   };
   const Case cases[] = {
@@ -179,17 +179,17 @@ TEST_F(KeyCommandTest, TheKeyReplacesThePagesHeaderOfThatName) {
   EXPECT_EQ(request.bound_header->value, "Bearer sk-1");
   EXPECT_EQ(request.headers, (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"}}));
   args["url"] = "https://example.com/";
-  EXPECT_EQ(sent(args).headers.size(), 2u) << "without a key the page's headers go as they are";
+  EXPECT_EQ(sent(args).headers.size(), 2U) << "without a key the page's headers go as they are";
 }
 
 TEST_F(KeyCommandTest, WithoutAKeyTheRequestGoesOutBare) {
-  const auto url = "https://generativelanguage.googleapis.com/v1beta";
+  const auto* const url = "https://generativelanguage.googleapis.com/v1beta";
   EXPECT_FALSE(sent(get(url, "gemini")).bound_header) << "nothing stored";
   secrets.keys = {{Provider::gemini, "AIza-1"}};
   secrets.failure = Error{ErrorCode::unavailable, "no Secret Service"};
   EXPECT_FALSE(sent(get(url, "gemini")).bound_header) << "store unavailable";
   client.pending.back().second(http::Response{401, {}, "{}"});
-  ASSERT_EQ(replies.size(), 1u);
+  ASSERT_EQ(replies.size(), 1U);
   EXPECT_EQ(replies[0]["ok"]["status"], 401);
 }
 
@@ -197,7 +197,7 @@ TEST_F(KeyCommandTest, WithKeyOfIsChecked) {
   for (const Json& provider : {Json("openai"), Json(""), Json("Gemini"), Json(1), Json::object()}) {
     replies.clear();
     send("http.request", get("https://generativelanguage.googleapis.com/", provider));
-    ASSERT_EQ(replies.size(), 1u) << provider;
+    ASSERT_EQ(replies.size(), 1U) << provider;
     EXPECT_EQ(replies[0]["error"]["type"], "bad_request") << provider;
   }
   EXPECT_TRUE(client.pending.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -22,12 +23,37 @@ void reply(SoupServerMessage* message, guint status, const std::string& body) {
   soup_server_message_set_response(message, "text/plain", SOUP_MEMORY_COPY, body.data(), body.size());
 }
 
+// Redirects to the same server, also under the name "localhost": another origin.
+// False when `route` is not one of them.
+bool redirect(SoupServerMessage* message, const std::string& route) {
+  const std::string port = std::to_string(g_uri_get_port(soup_server_message_get_uri(message)));
+  const std::string localhost = "http://localhost:" + port;
+  const std::string loopback = "http://127.0.0.1:" + port;
+  const std::pair<const char*, std::pair<guint, std::string>> redirects[] = {
+      {"/to-text", {302, "/text"}},
+      {"/see-other", {303, "/echo"}},
+      {"/keep-method", {307, "/echo"}},
+      {"/away", {302, "http://example.com/"}},
+      {"/loop", {302, "/loop"}},
+      {"/to-key", {307, "/key"}},
+      {"/to-localhost-key", {307, localhost + "/key"}},
+      {"/to-localhost-and-back", {307, localhost + "/back-to-key"}},
+      {"/back-to-key", {307, loopback + "/key"}},
+  };
+  const auto* found = std::ranges::find_if(redirects, [&](const auto& redirect) { return route == redirect.first; });
+  if (found == std::end(redirects)) return false;
+  const auto& [status, location] = found->second;
+  soup_message_headers_replace(soup_server_message_get_response_headers(message), "Location", location.c_str());
+  reply(message, status, "");
+  return true;
+}
+
 // A loopback server with a few fixed routes.
 void serve(SoupServer* /*server*/, SoupServerMessage* message, const char* path, GHashTable* /*query*/,
            gpointer /*data*/) {
   const std::string route = path;
-  auto* headers = soup_server_message_get_response_headers(message);
   if (route == "/text") {
+    auto* headers = soup_server_message_get_response_headers(message);
     soup_message_headers_append(headers, "X-Twice", "a");
     soup_message_headers_append(headers, "X-Twice", "b");
     return reply(message, 200, "h\xc3\xa9llo");
@@ -45,29 +71,10 @@ void serve(SoupServer* /*server*/, SoupServerMessage* message, const char* path,
     auto* request_headers = soup_server_message_get_request_headers(message);
     const char* gemini = soup_message_headers_get_list(request_headers, "x-goog-api-key");
     const char* openai = soup_message_headers_get_list(request_headers, "Authorization");
-    return reply(message, 200, std::string(gemini != nullptr ? gemini : "-") + " " + (openai != nullptr ? openai : "-"));
+    return reply(message, 200,
+                 std::string(gemini != nullptr ? gemini : "-") + " " + (openai != nullptr ? openai : "-"));
   }
-  // Redirects to the same server under the name "localhost": another origin.
-  const std::string localhost = "http://localhost:" + std::to_string(g_uri_get_port(soup_server_message_get_uri(message)));
-  const std::string loopback = "http://127.0.0.1:" + std::to_string(g_uri_get_port(soup_server_message_get_uri(message)));
-  const std::pair<const char*, std::pair<guint, std::string>> redirects[] = {
-      {"/to-text", {302, "/text"}},
-      {"/see-other", {303, "/echo"}},
-      {"/keep-method", {307, "/echo"}},
-      {"/away", {302, "http://example.com/"}},
-      {"/loop", {302, "/loop"}},
-      {"/to-key", {307, "/key"}},
-      {"/to-localhost-key", {307, localhost + "/key"}},
-      {"/to-localhost-and-back", {307, localhost + "/back-to-key"}},
-      {"/back-to-key", {307, loopback + "/key"}},
-  };
-  for (const auto& [from, to] : redirects) {
-    if (route == from) {
-      soup_message_headers_replace(headers, "Location", to.second.c_str());
-      return reply(message, to.first, "");
-    }
-  }
-  reply(message, 500, "no route");
+  if (!redirect(message, route)) reply(message, 500, "no route");
 }
 
 class SoupHttpClientTest : public ::testing::Test {
@@ -84,8 +91,12 @@ class SoupHttpClientTest : public ::testing::Test {
   void TearDown() override { g_object_unref(server); }
 
   Outcome fetch(std::string method, const std::string& path, std::string body = {}, bool has_body = false) {
-    return fetch(Request{std::move(method), path.starts_with("http") ? path : base + path,
-                         {{"User-Agent", "Fenruda/test"}}, std::move(body), has_body, std::nullopt});
+    return fetch(Request{std::move(method),
+                         path.starts_with("http") ? path : base + path,
+                         {{"User-Agent", "Fenruda/test"}},
+                         std::move(body),
+                         has_body,
+                         std::nullopt});
   }
 
   // Sends and runs the default main context until the answer arrives.
@@ -94,7 +105,7 @@ class SoupHttpClientTest : public ::testing::Test {
     bool answered_at_once = true;
     client.send(std::move(request), [&](Outcome result) { outcome = std::move(result); });
     answered_at_once = outcome.has_value();
-    const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    const gint64 deadline = g_get_monotonic_time() + gint64{10} * G_USEC_PER_SEC;
     while (!outcome && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
     EXPECT_FALSE(answered_at_once) << "the answer must come from the event loop, not from send()";
     if (!outcome) return Failure{Failure::Kind::network, "test timed out"};
@@ -157,10 +168,15 @@ TEST_F(SoupHttpClientTest, ABoundHeaderNeverLeavesItsOrigin) {
       {localhost + "/key", localhost, "K -"},
   };
   for (const auto& [url, origin, received] : cases) {
-    const auto outcome = fetch(Request{"GET", url, {}, {}, false, http::OriginBoundHeader{"x-goog-api-key", "K", origin}});
+    const auto outcome =
+        fetch(Request{"GET", url, {}, {}, false, http::OriginBoundHeader{"x-goog-api-key", "K", origin}});
     EXPECT_EQ(response(outcome).body, received) << url << " bound to " << origin;
   }
-  const auto replaced = fetch(Request{"GET", base + "/key", {{"Authorization", "Bearer page"}}, {}, false,
+  const auto replaced = fetch(Request{"GET",
+                                      base + "/key",
+                                      {{"Authorization", "Bearer page"}},
+                                      {},
+                                      false,
                                       http::OriginBoundHeader{"Authorization", "Bearer K", base}});
   EXPECT_EQ(response(replaced).body, "- Bearer K") << "the bound header replaces one of the same name";
 }
@@ -195,13 +211,15 @@ class KeyedRequestTest : public SoupHttpClientTest {
   std::string request(const std::string& url, const char* provider) {
     const bridge::Json args = {{"method", "GET"}, {"url", url}, {"withKeyOf", provider}};
     std::optional<bridge::Json> reply;
-    dispatcher.dispatch(bridge::Json{{"id", 1}, {"cmd", "http.request"}, {"args", args}}.dump(), "fenruda://app/index.html",
-                        [&](std::string text) { reply = bridge::Json::parse(text); });
+    dispatcher.dispatch(bridge::Json{{"id", 1}, {"cmd", "http.request"}, {"args", args}}.dump(),
+                        "fenruda://app/index.html",
+                        [&](const std::string& text) { reply = bridge::Json::parse(text); });
     secrets.settle();
-    const gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    const gint64 deadline = g_get_monotonic_time() + gint64{10} * G_USEC_PER_SEC;
     while (!reply && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
     if (!reply) return "no reply";
-    return reply->contains("ok") ? (*reply)["ok"]["body"].get<std::string>() : (*reply)["error"]["type"].get<std::string>();
+    return reply->contains("ok") ? (*reply)["ok"]["body"].get<std::string>()
+                                 : (*reply)["error"]["type"].get<std::string>();
   }
 
   fenruda::testing::TempDir temp;

@@ -9,7 +9,7 @@
 namespace fenruda::app {
 namespace {
 
-constexpr std::size_t kEightMiB = 8 * 1024 * 1024;
+constexpr std::size_t kEightMiB = std::size_t{8} * 1024 * 1024;
 
 TEST(JoinedThread, RunsWithItsNameAndStackAndIsJoined) {
   std::string name;

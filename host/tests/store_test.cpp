@@ -91,19 +91,19 @@ TEST_F(StoreTest, CreatesAPrivateFolderAndAWalDatabase) {
   ASSERT_TRUE(store.set("k", "v").ok());
   struct stat info {};
   ASSERT_EQ(stat(file.parent_path().c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_mode & 0777, 0700U);
   EXPECT_TRUE(fs::exists(file.string() + "-wal")) << "journal_mode=WAL was not applied";
 }
 
 TEST_F(StoreTest, TextsAreStoredExactly) {
   const std::pair<std::string, std::string> cases[] = {
       {"quote'", R"('); DROP TABLE records; --)"},
-      {"double\"quote", "\"\"\""},
+      {"double\"quote", R"(""")"},
       {"unicode Grüße 🍎 日本語", "ünïcødé ✓ 𝄞"},
       {"empty value", ""},
       {"", "empty key"},
       {"lines", "a\nb\r\nc\t"},
-      {"big", std::string(5 * 1024 * 1024, 'x') + "end"},
+      {"big", std::string(std::size_t{5} * 1024 * 1024, 'x') + "end"},
   };
   {
     auto store = open_ok(file);
@@ -113,13 +113,15 @@ TEST_F(StoreTest, TextsAreStoredExactly) {
   const auto entries = load(store);
   ASSERT_EQ(entries.size(), std::size(cases));
   for (const auto& [key, value] : cases) {
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
+    const std::string& wanted = key;  // clang before 16 cannot capture a structured binding
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == wanted; });
     ASSERT_NE(it, entries.end()) << key;
     EXPECT_TRUE(it->second == value) << key;
   }
 }
 
 std::string random_bytes(std::size_t size) {
+  // NOLINTNEXTLINE(cert-msc51-cpp): the same bytes on every run, so a failure can be replayed.
   std::mt19937 gen(11);
   std::string out(size, '\0');
   for (auto& c : out) c = static_cast<char>(gen());
@@ -217,22 +219,93 @@ TEST_F(StoreTest, AReadOnlyDataFolderIsAnErrorResult) {
   EXPECT_EQ(opened.error().code, ErrorCode::unavailable);
 }
 
-// A write is on disk when set() returns: a process killed right after it
-// loses nothing.
+// A write is on disk when set() or commit() returns: a process killed right
+// after it loses nothing.
 TEST_F(StoreTest, AWriteSurvivesSigkillRightAfterIt) {
-  { auto store = open_ok(file); }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto opened = RecordStore::open(file, kNow);
-    if (!opened || !opened.value().set("last", "kept").ok()) _exit(3);
-    raise(SIGKILL);
+  struct Case {
+    const char* name;
+    std::function<Result<void>(RecordStore&)> write;
+    Entries expected;
+  };
+  const Case cases[] = {
+      {"set", [](RecordStore& s) { return s.set("last", "kept"); }, {{"gone", "old"}, {"last", "kept"}}},
+      {"commit",
+       [](RecordStore& s) {
+         return s.commit({{{"last", "kept"}, {"logData/2025-03-05", "e30="}}, {"gone"}});
+       },
+       {{"last", "kept"}, {"logData/2025-03-05", "e30="}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const fs::path db = dir.path() / "fenruda.db";
+    ASSERT_TRUE(open_ok(db).set("gone", "old").ok());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto opened = RecordStore::open(db, kNow);
+      if (!opened || !c.write(opened.value()).ok()) _exit(3);
+      raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed before the kill";
+    auto store = open_ok(db);
+    EXPECT_EQ(load(store), c.expected);
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed before the kill";
-  auto store = open_ok(file);
-  EXPECT_EQ(load(store), (Entries{{"last", "kept"}}));
+}
+
+// Makes SQLite refuse any insert or delete of `key`, as a failing disk would
+// refuse a write half-way through a commit.
+void refuse_writes_of(const fs::path& file, const std::string& key) {
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  const DbHandle db(raw);
+  const std::string sql = "CREATE TRIGGER refuse_insert BEFORE INSERT ON records WHEN NEW.key = '" + key +
+                          "' BEGIN SELECT RAISE(ABORT, 'refused for the test'); END;"
+                          "CREATE TRIGGER refuse_delete BEFORE DELETE ON records WHEN OLD.key = '" +
+                          key + "' BEGIN SELECT RAISE(ABORT, 'refused for the test'); END;";
+  ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+}
+
+TEST_F(StoreTest, CommitAppliesEverythingOrNothing) {
+  const Entries before{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"poison", "p"}};
+  struct Case {
+    const char* name;
+    Changes changes;
+    bool succeeds;
+    Entries after;
+  };
+  const Case cases[] = {
+      {"sets and removes together",
+       {{{"a", "10"}, {"logData/2025-03-05", "e30="}}, {"b", "never-set"}},
+       true,
+       {{"a", "10"}, {"c", "3"}, {"logData/2025-03-05", "e30="}, {"poison", "p"}}},
+      {"nothing to do", {}, true, before},
+      {"a refused value after others", {{{"a", "10"}, {"d", "4"}, {"poison", "x"}}, {"b"}}, false, before},
+      {"a refused removal after others", {{{"a", "10"}}, {"b", "poison"}}, false, before},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const fs::path db = dir.path() / "fenruda.db";
+    {
+      auto store = open_ok(db);
+      for (const auto& [key, value] : before) ASSERT_TRUE(store.set(key, value).ok());
+    }
+    refuse_writes_of(db, "poison");
+    {
+      auto store = open_ok(db);
+      const auto done = store.commit(c.changes);
+      EXPECT_EQ(done.ok(), c.succeeds) << (done.ok() ? "" : done.error().message);
+      EXPECT_EQ(load(store), c.after);
+      // The connection is still usable: no transaction was left open.
+      EXPECT_TRUE(store.set("after", "x").ok());
+      EXPECT_TRUE(store.remove("after").ok());
+    }
+    auto reopened = open_ok(db);
+    EXPECT_EQ(load(reopened), c.after) << "after reopening";
+  }
 }
 
 TEST(StoreLocation, FollowsXdgDataHome) {

@@ -40,16 +40,17 @@ int run_application(const Options& options) {
   auto backend = platform::make_backend();
   const auto http_client = platform::make_http_client();
   const auto secret_store = platform::make_secret_store();
-  bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
-  commands::add_link_commands(dispatcher, [&backend](const std::string& url) { backend->open_external(url); });
-  commands::add_greet(dispatcher);
-  commands::add_notify_commands(dispatcher, [&backend](notify::Notification notification, notify::Done done) {
-    backend->show_notification(std::move(notification), std::move(done));
-  });
-  commands::add_secret_commands(dispatcher, *secret_store);
   AppContext context = build_context_on_start_thread();
-  commands::add_store_commands(dispatcher, context.store);
-  commands::add_http_commands(dispatcher, *http_client, {context.store, *secret_store});
+  bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
+  commands::add_all_commands(dispatcher,
+                             {.open_url = [&backend](const std::string& url) { backend->open_external(url); },
+                              .show_notification =
+                                  [&backend](notify::Notification notification, notify::Done done) {
+                                    backend->show_notification(std::move(notification), std::move(done));
+                                  },
+                              .secrets = *secret_store,
+                              .http = *http_client,
+                              .store = context.store});
 
   if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
   backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/version.hpp"
+
 namespace fenruda::config {
 
 struct Version {
@@ -11,8 +13,7 @@ struct Version {
 };
 
 inline constexpr std::string_view kProductName = "fenruda";
-inline constexpr std::string_view kVersionText = "5.7.1";
-inline constexpr Version kVersion{5, 7, 1};
+inline constexpr Version kVersion{kVersionMajor, kVersionMinor, kVersionMicro};
 inline constexpr std::string_view kAppId = "io.fenruda.Fenruda";
 inline constexpr std::string_view kWindowLabel = "main";
 inline constexpr std::string_view kWindowTitle = "Fenruda";

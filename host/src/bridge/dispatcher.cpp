@@ -8,14 +8,30 @@
 namespace fenruda::bridge {
 namespace {
 
+bool has_type(const Json& value, ArgType type) {
+  switch (type) {
+    case ArgType::string: return value.is_string();
+    case ArgType::object: return value.is_object();
+    case ArgType::array: return value.is_array();
+  }
+  return false;
+}
+
+const char* type_name(ArgType type) {
+  switch (type) {
+    case ArgType::string: return "a string";
+    case ArgType::object: return "an object";
+    case ArgType::array: return "an array";
+  }
+  return "?";
+}
+
 // The first problem with the arguments, or an empty text.
 std::string check_args(const Json& args, const std::vector<ArgRule>& rules) {
-  for (const auto& options : rules) {
-    const auto it = args.find(options.name);
-    if (it == args.end()) return "missing argument '" + options.name + "'";
-    if (options.type == ArgType::string && !it->is_string()) {
-      return "argument '" + options.name + "' must be a string";
-    }
+  for (const auto& rule : rules) {
+    const auto it = args.find(rule.name);
+    if (it == args.end()) return "missing argument '" + rule.name + "'";
+    if (!has_type(*it, rule.type)) return "argument '" + rule.name + "' must be " + type_name(rule.type);
   }
   return {};
 }
@@ -39,6 +55,13 @@ Json id_of(const Json& request) {
 void Dispatcher::add(std::string name, std::vector<ArgRule> args, Handler handler) {
   if (commands_.contains(name)) throw std::logic_error("command registered twice: " + name);
   commands_.emplace(std::move(name), Command{std::move(args), std::move(handler)});
+}
+
+std::vector<std::string> Dispatcher::names() const {
+  std::vector<std::string> found;
+  found.reserve(commands_.size());
+  for (const auto& entry : commands_) found.push_back(entry.first);
+  return found;
 }
 
 void Dispatcher::dispatch(std::string_view request, std::string_view document_url, const Send& send) const noexcept {

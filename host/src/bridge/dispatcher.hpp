@@ -10,7 +10,7 @@
 
 namespace fenruda::bridge {
 
-enum class ArgType { string };
+enum class ArgType { string, object, array };
 
 struct ArgRule {
   std::string name;
@@ -33,6 +33,9 @@ class Dispatcher {
   // `document_url` is the page that sent it: only the application origin
   // gets its commands run.
   void dispatch(std::string_view request, std::string_view document_url, const Send& send) const noexcept;
+
+  // Every registered command name, sorted.
+  [[nodiscard]] std::vector<std::string> names() const;
 
  private:
   struct Command {

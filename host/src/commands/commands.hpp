@@ -37,4 +37,17 @@ void add_http_commands(bridge::Dispatcher& dispatcher, http::HttpClient& client,
 void add_secret_commands(bridge::Dispatcher& dispatcher, secrets::SecretStore& secrets);
 void add_notify_commands(bridge::Dispatcher& dispatcher, notify::Show show);
 
+// What the commands act on. The references must outlive the dispatcher.
+struct Services {
+  OpenUrl open_url;
+  notify::Show show_notification;
+  secrets::SecretStore& secrets;
+  http::HttpClient& http;
+  StoreSlot& store;
+};
+
+// Registers every command the page can send: the one list the page's
+// command map is checked against.
+void add_all_commands(bridge::Dispatcher& dispatcher, Services services);
+
 }  // namespace fenruda::commands

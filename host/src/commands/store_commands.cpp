@@ -1,3 +1,5 @@
+#include <set>
+
 #include "commands/commands.hpp"
 
 namespace fenruda::commands {
@@ -34,6 +36,30 @@ std::string_view text(const Json& args, const char* name) {
   return args[name].get_ref<const std::string&>();
 }
 
+// The changes of a store.commit request, or why they cannot be applied.
+// A key both set and removed is refused: which one was meant is unknown.
+Result<store::Changes> changes_of(const Json& args) {
+  store::Changes changes;
+  std::set<std::string, std::less<>> removed;
+  for (const auto& key : args["remove"]) {
+    if (!key.is_string()) return Error{ErrorCode::invalid, "every key in 'remove' must be a string"};
+    removed.insert(key.get<std::string>());
+    changes.remove.push_back(key.get<std::string>());
+  }
+  for (const auto& [key, value] : args["set"].items()) {
+    if (!value.is_string()) return Error{ErrorCode::invalid, "the value of '" + key + "' in 'set' must be a string"};
+    if (removed.contains(key)) return Error{ErrorCode::invalid, "'" + key + "' is both set and removed"};
+    changes.set.emplace_back(key, value.get<std::string>());
+  }
+  return changes;
+}
+
+void commit(store::RecordStore& store, const Json& args, const Responder& respond) {
+  auto changes = changes_of(args);
+  if (!changes) return respond.fail(bridge::ErrorType::bad_request, changes.error().message);
+  answer(store.commit(changes.value()), respond);
+}
+
 }  // namespace
 
 void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot) {
@@ -46,6 +72,7 @@ void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot) {
                  with_store(slot, [](auto& store, const Json& args, const Responder& respond) {
                    answer(store.remove(text(args, "key")), respond);
                  }));
+  dispatcher.add("store.commit", {{"set", ArgType::object}, {"remove", ArgType::array}}, with_store(slot, commit));
   dispatcher.add("store.clear", {}, with_store(slot, [](auto& store, const Json&, const Responder& respond) {
                    answer(store.clear(), respond);
                  }));

@@ -18,7 +18,8 @@ std::string lower(std::string_view text) {
 }
 
 bool is_token_char(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
 bool is_header_name(std::string_view name) {
@@ -117,7 +118,8 @@ std::variant<Request, std::string> request_from_args(const bridge::Json& args) {
   const auto method = args.find("method");
   if (method == args.end() || !method->is_string()) return "argument 'method' must be a string";
   request.method = method->get<std::string>();
-  if (std::ranges::find(kMethods, request.method) == kMethods.end()) return "unsupported method '" + request.method + "'";
+  if (std::ranges::find(kMethods, request.method) == kMethods.end())
+    return "unsupported method '" + request.method + "'";
   const auto url = args.find("url");
   if (url == args.end() || !url->is_string()) return "argument 'url' must be a string";
   request.url = url->get<std::string>();

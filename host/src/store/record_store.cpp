@@ -86,6 +86,11 @@ Result<void> RecordStore::prepare_statements() {
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_one_, "DELETE FROM records WHERE key = ?1"},
       {&delete_all_, "DELETE FROM records"},
+      // IMMEDIATE takes the write lock at once, so a busy file fails the
+      // commit before any change rather than half-way through it.
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const auto& slot : slots) {
     auto statement = prepare(db_.get(), slot.sql);
@@ -146,6 +151,34 @@ Result<void> RecordStore::remove(std::string_view key) {
 Result<void> RecordStore::clear() {
   const StatementScope scope(delete_all_.get());
   return run_write(delete_all_.get());
+}
+
+Result<void> RecordStore::apply(const Changes& changes) {
+  for (const auto& key : changes.remove) {
+    if (auto done = remove(key); !done) return done;
+  }
+  for (const auto& [key, value] : changes.set) {
+    if (auto done = set(key, value); !done) return done;
+  }
+  return {};
+}
+
+Result<void> RecordStore::commit(const Changes& changes) {
+  {
+    const StatementScope begin(begin_.get());
+    if (auto begun = run_write(begin_.get()); !begun) return begun;
+  }
+  auto applied = apply(changes);
+  if (applied) {
+    const StatementScope commit(commit_.get());
+    applied = run_write(commit_.get());
+  }
+  if (!applied && !sqlite3_get_autocommit(db_.get())) {
+    const StatementScope rollback(rollback_.get());
+    // A failed rollback leaves nothing more to do: closing discards the transaction.
+    (void)run_write(rollback_.get());
+  }
+  return applied;
 }
 
 }  // namespace fenruda::store

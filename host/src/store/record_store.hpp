@@ -15,8 +15,14 @@ namespace fenruda::store {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// Writes applied together by RecordStore::commit.
+struct Changes {
+  Entries set;
+  std::vector<std::string> remove;
+};
+
 // The application's records: text values under text keys in one SQLite
-// file. Every write is its own durable transaction. Not thread-safe; use
+// file. Every write call is one durable transaction. Not thread-safe; use
 // from one thread at a time.
 class RecordStore {
  public:
@@ -31,6 +37,9 @@ class RecordStore {
   Result<void> set(std::string_view key, std::string_view value);
   Result<void> remove(std::string_view key);
   Result<void> clear();
+  // Applies the removals, then the values, in one transaction: all of them
+  // are on disk when it returns, or none is.
+  Result<void> commit(const Changes& changes);
 
   // File name the unreadable database was moved to during open(), if any.
   [[nodiscard]] const std::optional<std::string>& recovered_file() const { return recovered_file_; }
@@ -39,6 +48,7 @@ class RecordStore {
   RecordStore() = default;
   Result<void> prepare_statements();
   Result<void> run_write(sqlite3_stmt* statement);
+  Result<void> apply(const Changes& changes);
 
   DbHandle db_;
   Statement select_all_;
@@ -46,6 +56,9 @@ class RecordStore {
   Statement upsert_;
   Statement delete_one_;
   Statement delete_all_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
   std::optional<std::string> recovered_file_;
 };
 

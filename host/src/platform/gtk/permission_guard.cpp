@@ -17,8 +17,7 @@ PermissionGuard::~PermissionGuard() {
   g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
 }
 
-gboolean PermissionGuard::on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request,
-                                                gpointer self) {
+gboolean PermissionGuard::on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer self) {
   if (!WEBKIT_IS_GEOLOCATION_PERMISSION_REQUEST(request)) return FALSE;
   const char* uri = webkit_web_view_get_uri(view);
   const std::string document = uri != nullptr ? uri : "";

@@ -38,7 +38,7 @@ struct Exchange {
   GObjectPtr<SoupMessage> message;
   int redirects = 0;
 
-  void finish(http::Outcome outcome) { done(std::move(outcome)); }
+  void finish(http::Outcome outcome) const { done(std::move(outcome)); }
 };
 
 http::Failure failure(http::Failure::Kind kind, std::string message) {
@@ -155,7 +155,8 @@ void SoupHttpClient::send(http::Request request, http::Done done) {
     auto later = std::make_unique<std::pair<http::Done, http::Failure>>(std::move(done), std::move(*refused));
     g_idle_add_once(
         [](gpointer data) {
-          std::unique_ptr<std::pair<http::Done, http::Failure>> pending(static_cast<std::pair<http::Done, http::Failure>*>(data));
+          std::unique_ptr<std::pair<http::Done, http::Failure>> pending(
+              static_cast<std::pair<http::Done, http::Failure>*>(data));
           pending->first(std::move(pending->second));
         },
         later.release());

@@ -1,0 +1,83 @@
+// Any built executable of the app, started by WebKitWebDriver in automation mode with a
+// test profile: the bench runs two builds side by side, the end-to-end helper only one.
+import { spawn, spawnSync, type ChildProcess } from "node:child_process";
+import { readFileSync } from "node:fs";
+import type { TestProfile } from "../e2e/app/profile";
+import { WebDriverSession } from "../e2e/app/webdriver";
+import { freePort } from "../e2e/support/freePort";
+import { processTree } from "./processTree";
+
+export class BenchApp {
+  private constructor(
+    private readonly driver: ChildProcess,
+    readonly session: WebDriverSession,
+    readonly pid: number,
+  ) {}
+
+  static async launch(binary: string, profile: TestProfile): Promise<BenchApp> {
+    const port = await freePort();
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: "ignore" });
+    const base = `http://127.0.0.1:${port}`;
+    await waitForDriver(base);
+    const session = await WebDriverSession.create(base, {
+      "webkitgtk:browserOptions": { binary, args: ["--automation"] },
+    });
+    const pid = appPid(binary);
+    if (pid === null) throw new Error(`${binary} is not running after the session started`);
+    return new BenchApp(driver, session, pid);
+  }
+
+  // Clicks the one element the XPath finds, waiting for it to appear.
+  async click(xpath: string): Promise<void> {
+    await this.session.click(await this.findOne(xpath));
+  }
+
+  async findOne(xpath: string): Promise<string> {
+    const deadline = Date.now() + 15_000;
+    for (;;) {
+      const found = await this.session.findByXPath(xpath);
+      if (found.length === 1) return found[0];
+      if (Date.now() > deadline) throw new Error(`Expected one element for ${xpath}, found ${found.length}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+
+  // Lets the page's last writes land, then ends the app and its driver, and waits for
+  // the web processes too: they write to the profile's cache until they are gone.
+  async close(): Promise<void> {
+    const processes = processTree(this.pid);
+    await this.session.executeAsync("Promise.resolve(window.__fenrudaFlush?.()).then(arguments[0])").catch(() => {});
+    await this.session.quit();
+    this.driver.kill("SIGTERM");
+    await new Promise((done) => (this.driver.exitCode !== null ? done(null) : this.driver.once("exit", done)));
+    const deadline = Date.now() + 5_000;
+    for (let left = processes.filter(alive); left.length > 0; left = left.filter(alive)) {
+      if (Date.now() > deadline) for (const pid of left) process.kill(pid, "SIGKILL");
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+}
+
+function appPid(binary: string): number | null {
+  const found = spawnSync("pgrep", ["-nf", `${binary} --automation`], { encoding: "utf8" });
+  const pid = Number(found.stdout.trim());
+  return Number.isInteger(pid) && pid > 0 ? pid : null;
+}
+
+function alive(pid: number): boolean {
+  try {
+    process.kill(pid, 0);
+    return !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
+  } catch {
+    return false;
+  }
+}
+
+async function waitForDriver(base: string): Promise<void> {
+  const deadline = Date.now() + 10_000;
+  while (Date.now() < deadline) {
+    if (await fetch(`${base}/status`).then((r) => r.ok, () => false)) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error("WebKitWebDriver did not start");
+}
