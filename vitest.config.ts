@@ -1,10 +1,8 @@
 import { defineConfig } from "vitest/config";
-import { readFileSync } from "node:fs";
-
-const buildSettings = JSON.parse(readFileSync(new URL("./build.config.json", import.meta.url), "utf8"));
+import { buildSettingsDefine } from "./buildSettings.config.ts";
 
 export default defineConfig({
-  define: { __BUILD_SETTINGS__: JSON.stringify(buildSettings) },
+  define: buildSettingsDefine(),
   test: {
     include: ["{core,ui,nutrition,fitness,social,ai,dashboard,settings}/**/*.test.{ts,tsx}"],
     environment: "node",

@@ -1,6 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { setPlatformForTests } from "../platform";
-import { memoryStore, settle } from "../testing/storeFixture";
+import { describe, expect, it } from "vitest";
+import { memoryStore, settle, quietStoreTests } from "../testing/storeFixture";
 import { decodeRecord, encodeRecord } from "./codec";
 import { dayRecord, dayRowKey } from "./dayRecord";
 
@@ -8,14 +7,7 @@ type Days = Record<string, { water?: number; note?: string }>;
 
 const rows = (days: Days) => Object.fromEntries(Object.entries(days).map(([day, value]) => [dayRowKey("logData", day), encodeRecord(value)!]));
 
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation(() => {});
-});
-afterEach(() => {
-  vi.restoreAllMocks();
-  setPlatformForTests(null);
-});
+quietStoreTests();
 
 describe("a record kept by day", () => {
   it("is read whole from its rows and writes nothing at start", async () => {

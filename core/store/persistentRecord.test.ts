@@ -1,19 +1,11 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { setPlatformForTests } from "../platform";
-import { memoryStore as storeWith, settle } from "../testing/storeFixture";
+import { describe, expect, it } from "vitest";
+import { memoryStore as storeWith, settle, quietStoreTests } from "../testing/storeFixture";
 import { decodeRecord, encodeRecord } from "./codec";
 import { readItem } from "./kvStore";
 import { persistentRecord } from "./persistentRecord";
 import { flushPendingWrites } from "./writeScheduler";
 
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation(() => {});
-});
-afterEach(() => {
-  vi.restoreAllMocks();
-  setPlatformForTests(null);
-});
+quietStoreTests();
 
 describe("binding a record", () => {
   it("reads plain JSON, leaves it at start and stores the next change in the encoded form", async () => {

@@ -1,20 +1,12 @@
-import { afterEach, beforeEach, expect, it, vi } from "vitest";
-import { setPlatformForTests } from "../platform";
+import { expect, it, vi } from "vitest";
 import { dayRecordKeys, defaultRecord, recordKeys } from "../records/schema";
-import { memoryStore, settle } from "../testing/storeFixture";
+import { memoryStore, settle, quietStoreTests } from "../testing/storeFixture";
 import { clearAllData } from "./clearAllData";
 import { decodeRecord, encodeRecord } from "./codec";
 import { readItem } from "./kvStore";
 import { bindRootRecords, rootRecord } from "./rootRecords";
 
-beforeEach(() => {
-  vi.spyOn(console, "warn").mockImplementation(() => {});
-  vi.spyOn(console, "error").mockImplementation(() => {});
-});
-afterEach(() => {
-  vi.restoreAllMocks();
-  setPlatformForTests(null);
-});
+quietStoreTests();
 
 it("first start: every record takes its default, and all but the empty day records are written in one commit", async () => {
   const fake = await memoryStore();

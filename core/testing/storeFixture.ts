@@ -1,3 +1,4 @@
+import { afterEach, beforeEach, vi } from "vitest";
 import { setPlatformForTests } from "../platform";
 import { loadStore } from "../store/kvStore";
 import { discardPendingWrites } from "../store/writeScheduler";
@@ -15,3 +16,16 @@ export async function memoryStore(initial: Record<string, string> = {}) {
 
 // Lets a scheduled commit run.
 export const settle = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+// Store tests provoke read and write failures on purpose: their console messages are
+// silenced, and each test starts with no platform installed.
+export function quietStoreTests(): void {
+  beforeEach(() => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    vi.spyOn(console, "error").mockImplementation(() => {});
+  });
+  afterEach(() => {
+    vi.restoreAllMocks();
+    setPlatformForTests(null);
+  });
+}

@@ -1,11 +1,8 @@
 import { defineConfig } from "vitest/config";
-import { readFileSync } from "node:fs";
-
-// Some tests read the app's own lists (e.g. the navigation), whose modules expect the build settings.
-const buildSettings = JSON.parse(readFileSync(new URL("../../build.config.json", import.meta.url), "utf8"));
+import { buildSettingsDefine } from "../../buildSettings.config.ts";
 
 export default defineConfig({
-  define: { __BUILD_SETTINGS__: JSON.stringify(buildSettings) },
+  define: buildSettingsDefine(),
   test: {
     root: "e2e/browser",
     include: ["**/*.test.ts", "../support/**/*.test.ts"],
