@@ -1,7 +1,7 @@
 // Any built executable of the app, started by WebKitWebDriver in automation mode with a
 // test profile: the bench runs two builds side by side, the end-to-end helper only one.
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { processAlive, waitForDriver } from "../e2e/support/driverProcess";
 import type { TestProfile } from "../e2e/app/profile";
 import { WebDriverSession } from "../e2e/app/webdriver";
 import { freePort } from "../e2e/support/freePort";
@@ -51,7 +51,7 @@ export class BenchApp {
     this.driver.kill("SIGTERM");
     await new Promise((done) => (this.driver.exitCode !== null ? done(null) : this.driver.once("exit", done)));
     const deadline = Date.now() + 5_000;
-    for (let left = processes.filter(alive); left.length > 0; left = left.filter(alive)) {
+    for (let left = processes.filter(processAlive); left.length > 0; left = left.filter(processAlive)) {
       if (Date.now() > deadline) for (const pid of left) process.kill(pid, "SIGKILL");
       await new Promise((r) => setTimeout(r, 50));
     }
@@ -64,20 +64,3 @@ function appPid(binary: string): number | null {
   return Number.isInteger(pid) && pid > 0 ? pid : null;
 }
 
-function alive(pid: number): boolean {
-  try {
-    process.kill(pid, 0);
-    return !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
-  } catch {
-    return false;
-  }
-}
-
-async function waitForDriver(base: string): Promise<void> {
-  const deadline = Date.now() + 10_000;
-  while (Date.now() < deadline) {
-    if (await fetch(`${base}/status`).then((r) => r.ok, () => false)) return;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error("WebKitWebDriver did not start");
-}

@@ -1,5 +1,5 @@
 import { spawn, spawnSync, type ChildProcess } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { processAlive, waitForDriver } from "../support/driverProcess";
 import { resolve } from "node:path";
 import { freePort } from "../support/freePort";
 import { AppWindow } from "./appWindow";
@@ -95,25 +95,6 @@ export class FenrudaApp {
       await new Promise((r) => setTimeout(r, 50));
     }
   }
-}
-
-function processAlive(pid: number): boolean {
-  try {
-    process.kill(pid, 0);
-    return !readFileSync(`/proc/${pid}/stat`, "utf8").includes(") Z ");
-  } catch {
-    return false;
-  }
-}
-
-async function waitForDriver(base: string): Promise<void> {
-  const deadline = Date.now() + 10_000;
-  while (Date.now() < deadline) {
-    const ready = await fetch(`${base}/status`).then((r) => r.ok, () => false);
-    if (ready) return;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error("WebKitWebDriver did not start");
 }
 
 // What the durable store holds, read straight from the database file.
