@@ -67,17 +67,16 @@ async function lookUp(code: string) {
 }
 
 describe("logging a day", () => {
-  it("searches with a busy line until the results show", async () => {
+  it("searches as the name is typed, and says when nothing matches", async () => {
     await openFoodLog();
-    await app.page.getByPlaceholder("Search for food by name...").fill("apple");
-    const searchButton = app.page.getByRole("button", { name: "Search", exact: true });
-    await searchButton.click();
-    await app.page.getByText("Searching...").waitFor();
-    expect(await searchButton.isDisabled()).toBe(true);
+    const search = app.page.getByPlaceholder("Search for food by name...");
+    await search.fill("apple");
     const results = app.page.getByRole("list", { name: "Search Results" });
     await results.waitFor();
-    expect(await app.page.getByText("Searching...").count()).toBe(0);
     expect(await results.getByLabel("Grams of Apple", { exact: true }).inputValue()).toBe("182");
+    await search.fill("zzqx");
+    await app.page.getByText("No foods found for 'zzqx'").waitFor();
+    expect(await results.count()).toBe(0);
   });
 
   it("adds a weighed search result and a Quick Add entry, to the log and the plan", async () => {

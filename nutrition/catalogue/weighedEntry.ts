@@ -1,12 +1,16 @@
 import type { MealEntry } from "../../core/records/foodLog";
 import { roundTo } from "../../core/numbers/roundTo";
+import { parseTypedNumber, type NumberRange } from "../../core/numbers/typedNumber";
 import type { CatalogueItem } from "./catalogueItem";
 import { servingGrams } from "./foodSearch";
 
-// The typed amount as grams, or null when it is not a number above 0.
+// A portion heavier than this is a typing slip, not a meal.
+export const GRAMS_RANGE: NumberRange = { min: 0, max: 5000, label: "grams" };
+
+// The typed amount as grams, or null when it is not a number above 0 within the range.
 export function parseGrams(text: string): number | null {
-  const grams = Number(text);
-  return Number.isFinite(grams) && grams > 0 ? grams : null;
+  const parsed = parseTypedNumber(text, GRAMS_RANGE);
+  return parsed.ok && parsed.value > 0 ? parsed.value : null;
 }
 
 // The item scaled to the weighed portion. Items without a serving size count per 100 g;

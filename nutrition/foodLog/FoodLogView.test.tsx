@@ -37,11 +37,21 @@ const flush = () => act(async () => {
   for (let i = 0; i < 10; i++) await Promise.resolve();
 });
 
+const typeSearch = (text: string) => fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: text } });
+
+// Types the text and waits for the search that follows a pause.
 async function search(text: string) {
-  fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: text } });
-  fireEvent.click(screen.getByRole("button", { name: "Search" }));
+  typeSearch(text);
   act(() => vi.advanceTimersByTime(500));
 }
+
+const gramsField = (food: string) => screen.getByRole<HTMLInputElement>("textbox", { name: `Grams of ${food}` });
+const typeGrams = (food: string, text: string) => fireEvent.change(gramsField(food), { target: { value: text } });
+const addButton = (food: string) => screen.getByRole<HTMLButtonElement>("button", { name: `Add ${food}` });
+const refusalOf = (field: HTMLElement) => {
+  const id = field.getAttribute("aria-describedby");
+  return id ? document.getElementById(id)?.textContent : undefined;
+};
 
 async function lookUp(code: string) {
   fireEvent.change(screen.getByPlaceholderText("...or enter EAN barcode"), { target: { value: code } });
@@ -67,19 +77,36 @@ afterEach(() => {
 });
 
 describe("search and weighed add", () => {
-  it("lists matches 500 ms after submitting, busy meanwhile", async () => {
+  it("lists matches 500 ms after the last keystroke", async () => {
     await open({ customMeals: [{ id: "custom-1", name: "Apple Pie", calories: 300 }] });
-    fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: "apple" } });
-    fireEvent.click(screen.getByRole("button", { name: "Search" }));
-    expect(screen.getByText("Searching...")).toBeTruthy();
-    expect(screen.getByRole("button", { name: "Look up barcode" }).hasAttribute("disabled")).toBe(true);
+    typeSearch("ap");
+    act(() => vi.advanceTimersByTime(400));
+    typeSearch("apple");
     act(() => vi.advanceTimersByTime(499));
     expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
     act(() => vi.advanceTimersByTime(1));
     const rows = within(screen.getByRole("list", { name: "Search Results" })).getAllByRole("listitem");
     expect(rows.map((row) => row.textContent)).toEqual(["Apple Pie300 kcal / serving", "Apple95 kcal / 182g"].map((t) => expect.stringContaining(t)));
-    expect(screen.queryByText("Searching...")).toBeNull();
-    expect((screen.getByLabelText("Grams of Apple Pie") as HTMLInputElement).value).toBe("100");
+    expect(gramsField("Apple Pie").value).toBe("100");
+  });
+
+  it("searches at once on Enter, and not again when the pause ends", async () => {
+    await open();
+    typeSearch("egg");
+    fireEvent.click(screen.getByRole("button", { name: "Search" }));
+    expect(screen.getByRole("list", { name: "Search Results" })).toBeTruthy();
+    typeGrams("Whole Egg", "60");
+    act(() => vi.advanceTimersByTime(500));
+    expect(gramsField("Whole Egg").value).toBe("60");
+  });
+
+  it.each(["zzqx", "Zoë O'Brien & <Co>"])("says when nothing matches %j, with the text as typed", async (text) => {
+    await open();
+    await search(text);
+    expect(screen.getByText(`No foods found for '${text}'`)).toBeTruthy();
+    expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
+    await search("apple");
+    expect(screen.queryByText(/No foods found/)).toBeNull();
   });
 
   it("adds 91 g of Apple to the log and the plan for the chosen meal", async () => {
@@ -95,15 +122,26 @@ describe("search and weighed add", () => {
     expect(screen.getByRole("list", { name: "Today's Log" }).textContent).toContain("Apple (91g)");
   });
 
-  it("remembers typed amounts across searches; a cleared field shows the serving size", async () => {
+  it("remembers typed amounts across searches", async () => {
     await open();
     await search("banana");
-    fireEvent.change(screen.getByLabelText("Grams of Banana"), { target: { value: "60" } });
+    typeGrams("Banana", "60");
     await search("apple");
     await search("banana");
-    expect((screen.getByLabelText("Grams of Banana") as HTMLInputElement).value).toBe("60");
-    fireEvent.change(screen.getByLabelText("Grams of Banana"), { target: { value: "" } });
-    expect((screen.getByLabelText("Grams of Banana") as HTMLInputElement).value).toBe("118");
+    expect(gramsField("Banana").value).toBe("60");
+  });
+
+  it("keeps a cleared grams field empty, so typing 120 after select-all logs 120 g", async () => {
+    await open();
+    await search("banana");
+    expect(gramsField("Banana").value).toBe("118");
+    typeGrams("Banana", "");
+    expect(gramsField("Banana").value).toBe("");
+    expect(addButton("Banana").disabled).toBe(true);
+    for (const text of ["1", "12", "120"]) typeGrams("Banana", text);
+    expect(gramsField("Banana").value).toBe("120");
+    fireEvent.click(addButton("Banana"));
+    expect(meals()).toEqual([expect.objectContaining({ name: "Banana (120g)", amount: 120, calories: 107 })]);
   });
 
   it("clears the results at once for an empty search", async () => {
@@ -117,14 +155,30 @@ describe("search and weighed add", () => {
 });
 
 describe("refused input writes nothing", () => {
-  it.each([["0"], ["-5"], ["abc"], ["1e400"]])("grams %j", async (grams) => {
+  it("grams of 0, on adding", async () => {
     await open();
     await search("apple");
-    fireEvent.change(screen.getByLabelText("Grams of Apple"), { target: { value: grams } });
-    fireEvent.click(screen.getByRole("button", { name: "Add Apple" }));
+    typeGrams("Apple", "0");
+    fireEvent.click(addButton("Apple"));
     expect(lastToast()).toEqual(["Please enter a valid amount in grams.", "error"]);
     expect(writesOf(fake, "logData") + writesOf(fake, "mealPlan")).toBe(0);
   });
+
+  it.each(["-5", "abc", "1e400", "1e308", "0x10", "99999999", "5000.5", "9".repeat(330), ""])(
+    "grams %j: refused beside the field, that result's add button off",
+    async (grams) => {
+      await open({ customMeals: [{ id: "custom-1", name: "Apple Pie", calories: 300 }] });
+      await search("apple");
+      typeGrams("Apple", grams);
+      expect(gramsField("Apple").value).toBe(grams);
+      expect(refusalOf(gramsField("Apple"))).toBe("Enter grams from 0 to 5,000.");
+      expect(addButton("Apple").disabled).toBe(true);
+      expect(addButton("Apple Pie").disabled).toBe(false);
+      fireEvent.click(addButton("Apple"));
+      expect(toasts.shown).toEqual([]);
+      expect(writesOf(fake, "logData") + writesOf(fake, "mealPlan")).toBe(0);
+    },
+  );
 
   it.each([["   "], [""]])("barcode %j, without asking the service", async (code) => {
     await open();
@@ -148,12 +202,11 @@ describe("refused input writes nothing", () => {
     expect(screen.getByRole("button", { name: "Look up barcode" }).hasAttribute("disabled")).toBe(false);
   });
 
-  it("Quick Add takes digits only and refuses calories of 0", async () => {
+  it("Quick Add refuses calories that are empty or 0 on adding", async () => {
     await open();
     fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
-    const calories = screen.getByPlaceholderText("Calories*") as HTMLInputElement;
-    fireEvent.change(calories, { target: { value: "2.5" } });
-    expect(calories.value).toBe("");
+    const calories = screen.getByPlaceholderText<HTMLInputElement>("Calories*");
+    expect(refusalOf(calories)).toBeUndefined();
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
     fireEvent.change(calories, { target: { value: "0" } });
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
@@ -164,6 +217,27 @@ describe("refused input writes nothing", () => {
     expect(screen.getByRole("dialog", { name: "Quick Add Calories & Macros" })).toBeTruthy();
     expect(writesOf(fake, "logData")).toBe(0);
   });
+
+  it.each([
+    ["Calories*", "-5", "Enter kcal from 0 to 10,000."],
+    ["Calories*", "9".repeat(330), "Enter kcal from 0 to 10,000."],
+    ["Calories*", "10001", "Enter kcal from 0 to 10,000."],
+    ["Calories*", "1e3", "Enter kcal from 0 to 10,000."],
+    ["Fat (g)", "-5", "Enter grams from 0 to 1,000."],
+    ["Protein (g)", "1001", "Enter grams from 0 to 1,000."],
+  ])("Quick Add keeps %s %j as typed, refuses it beside the field and adds nothing", async (placeholder, text, refusal) => {
+    await open();
+    fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
+    fireEvent.change(screen.getByPlaceholderText("Calories*"), { target: { value: "350" } });
+    const field = screen.getByPlaceholderText<HTMLInputElement>(placeholder);
+    fireEvent.change(field, { target: { value: text } });
+    expect(field.value).toBe(text);
+    expect(refusalOf(field)).toBe(refusal);
+    const add = screen.getByRole<HTMLButtonElement>("button", { name: "Add to Log" });
+    expect(add.disabled).toBe(true);
+    fireEvent.click(add);
+    expect(writesOf(fake, "logData")).toBe(0);
+  });
 });
 
 describe("entries from Quick Add and the barcode", () => {
@@ -172,10 +246,12 @@ describe("entries from Quick Add and the barcode", () => {
     await search("egg");
     fireEvent.click(screen.getByRole("button", { name: "Quick Add" }));
     fireEvent.change(screen.getByPlaceholderText("Calories*"), { target: { value: "350" } });
-    fireEvent.change(screen.getByPlaceholderText("Protein (g)"), { target: { value: "20" } });
+    for (const text of ["1", "12", "12.", "12.5"]) fireEvent.change(screen.getByPlaceholderText("Protein (g)"), { target: { value: text } });
+    expect(screen.getByPlaceholderText<HTMLInputElement>("Protein (g)").value).toBe("12.5");
+    fireEvent.change(screen.getByPlaceholderText("Carbs (g)"), { target: { value: "1,5" } });
     fireEvent.change(screen.getByRole("combobox", { name: "Meal type" }), { target: { value: "Lunch" } });
     fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
-    expect(meals()).toEqual([expect.objectContaining({ name: "Quick Add", calories: 350, protein: 20, carbs: 0, fat: 0, mealType: "Lunch" })]);
+    expect(meals()).toEqual([expect.objectContaining({ name: "Quick Add", calories: 350, protein: 12.5, carbs: 1.5, fat: 0, mealType: "Lunch" })]);
     expect(toasts.shown).toEqual([
       ["Quick Add added!", "success"],
       ["Quick Add successful!", "success"],

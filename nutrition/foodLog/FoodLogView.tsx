@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type FormEvent } from "react";
+import { useState, type FormEvent } from "react";
 import { Copy, ScanBarcode, Search, Sparkles, UtensilsCrossed, Zap } from "lucide-react";
 import { RestaurantMealDialog } from "../../ai/meals/RestaurantMealDialog";
 import { SmartAddDialog } from "../../ai/meals/SmartAddDialog";
@@ -12,7 +12,6 @@ import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import { Card } from "../../core/ui/Card";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
-import { searchFoods } from "../catalogue/foodSearch";
 import type { IncomingEntry } from "./addEntry";
 import { isBlankBarcode, logBarcode, logEntry, logWeighed, NO_BARCODE } from "./foodLogOperations";
 import { defaultMealType } from "../../core/meals/defaultMealType";
@@ -20,8 +19,7 @@ import { MealDetailDialog } from "./MealDetailDialog";
 import { QuickAddDialog } from "./QuickAddDialog";
 import { SearchResults } from "./SearchResults";
 import { TodaysLog } from "./TodaysLog";
-
-export const SEARCH_DELAY_MS = 500;
+import { useFoodSearch } from "./useFoodSearch";
 
 const field = "min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
 const submit = "flex items-center gap-2 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
@@ -35,8 +33,7 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
   const dailyData = dayLogOf(logData, currentDate);
 
   const [mealType, setMealType] = useState<string>(() => defaultMealType());
-  const [searchText, setSearchText] = useState("");
-  const [results, setResults] = useState<CatalogueItem[]>([]);
+  const foodSearch = useFoodSearch(customMeals);
   const [isBusy, setBusy] = useState(false);
   const [amounts, setAmounts] = useState<Record<string, string>>({});
   const [barcode, setBarcode] = useState("");
@@ -45,37 +42,16 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
   const [isRestaurantOpen, setRestaurantOpen] = useState(false);
   const [shownMeal, setShownMeal] = useState<MealEntry | null>(null);
 
-  const searchTimer = useRef<ReturnType<typeof setTimeout> | null>(null);
-  const latestMeals = useRef(customMeals);
-  latestMeals.current = customMeals;
-  useEffect(() => () => void (searchTimer.current && clearTimeout(searchTimer.current)), []);
-
   const search = (event: FormEvent) => {
     event.preventDefault();
-    if (isBusy) return;
-    if (searchText === "") {
-      setResults([]);
-      return;
-    }
-    const text = searchText;
-    setBusy(true);
-    searchTimer.current = setTimeout(() => {
-      searchTimer.current = null;
-      setResults(searchFoods(text, latestMeals.current));
-      setBusy(false);
-    }, SEARCH_DELAY_MS);
+    foodSearch.searchNow();
   };
 
   const addWeighed = (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType));
 
-  const clearSearch = () => {
-    setSearchText("");
-    setResults([]);
-  };
-
   const addEntry = (incoming: IncomingEntry) => {
     showOutcome(logEntry(currentDate, incoming, mealType));
-    clearSearch();
+    foodSearch.clear();
   };
 
   const lookUp = async (event: FormEvent) => {
@@ -93,7 +69,7 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
       const outcome = await logBarcode(currentDate, barcode, mealType, base);
       showOutcome(outcome);
       if (!isRefused(outcome)) {
-        clearSearch();
+        foodSearch.clear();
         setBarcode("");
       }
     } finally {
@@ -133,8 +109,8 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
             type="text"
             aria-label="Food name"
             placeholder="Search for food by name..."
-            value={searchText}
-            onChange={(e) => setSearchText(e.target.value)}
+            value={foodSearch.text}
+            onChange={(e) => foodSearch.type(e.target.value)}
             className={field}
           />
           <button type="submit" className={submit} disabled={isBusy} aria-label="Search">
@@ -172,9 +148,14 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
         {isBusy && <p className="text-sm text-teal-300">Searching...</p>}
       </Card>
 
-      {results.length > 0 && (
+      {foodSearch.result && foodSearch.result.items.length === 0 && (
+        <Card>
+          <p className="break-words text-gray-400">{`No foods found for '${foodSearch.result.text}'`}</p>
+        </Card>
+      )}
+      {foodSearch.result && foodSearch.result.items.length > 0 && (
         <SearchResults
-          results={results}
+          results={foodSearch.result.items}
           amounts={amounts}
           onAmountChange={(key, text) => setAmounts((current) => ({ ...current, [key]: text }))}
           onAdd={addWeighed}

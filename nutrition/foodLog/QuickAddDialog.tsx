@@ -3,8 +3,9 @@ import { newEntryId } from "../../core/dayLog/logData";
 import { showToast } from "../../core/notifications/messages";
 import { mealTypes } from "../../core/records/foodLog";
 import { Modal } from "../../core/ui/Modal";
+import { NumberField } from "../../core/ui/NumberField";
 import type { IncomingEntry } from "./addEntry";
-import { acceptsQuickAddText, quickAddEntry, type QuickAddFields } from "./quickAdd";
+import { hasQuickAddRefusal, QUICK_ADD_RANGES, quickAddEntry, type QuickAddFields } from "./quickAdd";
 
 export interface QuickAddDialogProps {
   isOpen: boolean;
@@ -28,9 +29,7 @@ export function QuickAddDialog({ isOpen, onClose, onAddMeal }: QuickAddDialogPro
   const [fields, setFields] = useState<QuickAddFields>(EMPTY);
   const [mealType, setMealType] = useState<string>("Snacks");
 
-  const edit = (key: keyof QuickAddFields, text: string) => {
-    if (acceptsQuickAddText(text)) setFields((current) => ({ ...current, [key]: text }));
-  };
+  const edit = (key: keyof QuickAddFields, text: string) => setFields((current) => ({ ...current, [key]: text }));
 
   const add = () => {
     const entry = quickAddEntry(fields, mealType, newEntryId());
@@ -49,14 +48,13 @@ export function QuickAddDialog({ isOpen, onClose, onAddMeal }: QuickAddDialogPro
       <div className="flex flex-col gap-3">
         <div className="grid grid-cols-2 gap-3">
           {FIELDS.map(({ key, placeholder }) => (
-            <input
+            <NumberField
               key={key}
-              type="text"
-              inputMode="numeric"
-              aria-label={placeholder}
+              label={placeholder}
               placeholder={placeholder}
               value={fields[key]}
-              onChange={(e) => edit(key, e.target.value)}
+              range={QUICK_ADD_RANGES[key]}
+              onChange={(text) => edit(key, text)}
               className={input}
             />
           ))}
@@ -71,7 +69,8 @@ export function QuickAddDialog({ isOpen, onClose, onAddMeal }: QuickAddDialogPro
         <button
           type="button"
           onClick={add}
-          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400"
+          disabled={hasQuickAddRefusal(fields)}
+          className="rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50"
         >
           Add to Log
         </button>

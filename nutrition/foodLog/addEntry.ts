@@ -21,3 +21,11 @@ export function completeEntry(incoming: IncomingEntry, mealType: string, makeId:
     mealType: incoming.mealType ?? mealType,
   };
 }
+
+// The last gate before a record: every number an entry carries must be finite, so
+// no way in (AI replies included) can store NaN, Infinity or null as a figure.
+export function hasOnlyFiniteFigures(incoming: IncomingEntry): boolean {
+  const required = [incoming.calories, incoming.protein, incoming.carbs, incoming.fat];
+  const others = Object.values(incoming).filter((value) => typeof value === "number");
+  return required.every((value) => typeof value === "number" && Number.isFinite(value)) && others.every(Number.isFinite);
+}

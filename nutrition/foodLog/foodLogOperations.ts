@@ -5,11 +5,12 @@ import { refused, succeeded, type Outcome } from "../../core/notifications/outco
 import { platform } from "../../core/platform";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { parseGrams, weighedEntry } from "../catalogue/weighedEntry";
-import { completeEntry, type IncomingEntry } from "./addEntry";
+import { completeEntry, hasOnlyFiniteFigures, type IncomingEntry } from "./addEntry";
 import { lookupBarcode } from "./barcodeLookup";
 
 // Every entry that does not come from a weighed search result.
 export function logEntry(day: string, incoming: IncomingEntry, mealType: string): Outcome {
+  if (!hasOnlyFiniteFigures(incoming)) return refused("Please enter valid numbers.");
   const entry = completeEntry(incoming, mealType);
   addMeal(day, entry);
   return succeeded(`${entry.name} added!`);

@@ -1,20 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { macroArcs, RING_CIRCUMFERENCE } from "./macroRing";
-import { acceptsQuickAddText, quickAddEntry } from "./quickAdd";
+import { hasQuickAddRefusal, quickAddEntry } from "./quickAdd";
 
 describe("Quick Add", () => {
-  it.each([
-    ["", true],
-    ["250", true],
-    ["007", true],
-    ["2.5", false],
-    ["-1", false],
-    ["1e3", false],
-    [" 5", false],
-    ["٣", false],
-  ])("takes %j: %s", (text, taken) => {
-    expect(acceptsQuickAddText(text)).toBe(taken);
-  });
+  const fields = (calories: string, protein = "") => ({ calories, protein, carbs: "", fat: "" });
 
   it("builds the entry with empty fields as 0", () => {
     expect(quickAddEntry({ calories: "350", protein: "20", carbs: "", fat: "" }, "Snacks", 3)).toEqual({
@@ -28,8 +17,38 @@ describe("Quick Add", () => {
     });
   });
 
-  it.each(["", "0", "000"])("refuses calories %j", (calories) => {
-    expect(quickAddEntry({ calories, protein: "10", carbs: "", fat: "" }, "Lunch", 1)).toBeNull();
+  it.each([
+    ["12.5", "1,5", 12.5, 1.5],
+    ["007", "", 7, 0],
+    ["10000", "1000", 10000, 1000],
+  ])("reads calories %j and protein %j as typed", (calories, protein, kcal, grams) => {
+    expect(quickAddEntry(fields(calories, protein), "Lunch", 1)).toMatchObject({ calories: kcal, protein: grams });
+  });
+
+  it.each([
+    ["", ""],
+    ["0", ""],
+    ["000", ""],
+    ["-5", ""],
+    ["9".repeat(330), ""],
+    ["1e3", ""],
+    ["10000.5", ""],
+    ["350", "-5"],
+    ["350", "1001"],
+    ["350", "0x10"],
+  ])("refuses calories %j with protein %j", (calories, protein) => {
+    expect(quickAddEntry(fields(calories, protein), "Lunch", 1)).toBeNull();
+  });
+
+  it.each([
+    [fields(""), false],
+    [fields("350", "20"), false],
+    [fields("0"), false],
+    [fields("-5"), true],
+    [fields("350", "abc"), true],
+    [fields("99999"), true],
+  ])("%j holds a refusal: %s", (typed, refused) => {
+    expect(hasQuickAddRefusal(typed)).toBe(refused);
   });
 });
 
