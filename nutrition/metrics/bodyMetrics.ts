@@ -90,6 +90,15 @@ export function idealWeightRange(profile: Pick<BodyProfile, "height" | "gender">
   return { range: `${oneDecimal(0.9 * base)} - ${oneDecimal(1.1 * base)} kg` };
 }
 
+export type RecommendedGoals = Required<Pick<Goals, "calories" | "protein" | "carbs" | "fat">>;
+
+// The goals the profile calls for; none while the calorie target cannot be computed.
+export function recommendedGoals(profile: BodyProfile): RecommendedGoals | undefined {
+  const calories = dailyCalorieTarget(profile);
+  if (calories === undefined || !(calories > 0)) return undefined;
+  return { calories, ...recommendMacros(profile, calories) };
+}
+
 // At first start the calorie goal follows the profile, until the user has made it their own.
 export function starterGoals(goals: Goals, profile: Profile): Goals {
   const target = dailyCalorieTarget(profile);

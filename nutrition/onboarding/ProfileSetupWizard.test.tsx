@@ -9,6 +9,7 @@ import { rootRecord } from "../../core/store/rootRecords";
 import { ProfileSetupWizard } from "./ProfileSetupWizard";
 import type { KeyProvider } from "../../core/platform";
 import { KEYS_NOT_SAVED } from "../../ai/settings/aiSettingsOperations";
+import { dailyCalorieTarget, recommendMacros, type BodyProfile } from "../metrics/bodyMetrics";
 
 const HEADINGS = [
   "Welcome to Fenruda!", "The Basics", "Your Stats", "Your Lifestyle", "Fitness Habits", "Primary Goal",
@@ -134,7 +135,7 @@ describe("ProfileSetupWizard", () => {
     next();
 
     const lines = within(screen.getByRole("list", { name: "Profile summary" })).getAllByRole("listitem").map((li) => li.textContent);
-    expect(lines).toEqual(expect.arrayContaining(["Name: Ann <Lee>", "Age: 1", "Gender: Other", "Body Fat: N/A%", "Workout Types: Strength training"]));
+    expect(lines).toEqual(expect.arrayContaining(["Name: Ann <Lee>", "Age: 1", "Gender: Other", "Body Fat: —", "Activity Level: Very Active", "Workout Types: Strength training"]));
     expect(rootRecord("profile").get()).toEqual(stored);
 
     await saveProfile();
@@ -247,5 +248,95 @@ describe("ProfileSetupWizard", () => {
     expect(fake.state.secretWrites).toEqual([]);
     expect(setView).toHaveBeenCalledWith("dashboard");
     expect(toasts.shown).toEqual([["You can complete your profile later from the Settings page.", "success"]]);
+    expect(rootRecord("goals").get()).toEqual(defaultRecord("goals"));
+  });
+});
+
+// The profile of a new user: female, 36, 165 cm, 68 kg, lightly active, losing weight.
+const NEW_USER: BodyProfile = { gender: "female", age: 36, height: 165, weight: 68, bodyFat: undefined, activityLevel: "1.375", weightGoal: "lose" };
+
+async function fillInNewUser(stats: { height: string; weight: string }) {
+  next();
+  type("Birth Date", "1989-05-20");
+  type("Gender", "female");
+  next();
+  type(screen.getAllByRole("textbox")[0].getAttribute("placeholder") ?? "", stats.height);
+  type(screen.getAllByRole("textbox")[1].getAttribute("placeholder") ?? "", stats.weight);
+  type("Body Fat % (Optional)", "");
+  next();
+  choose("How active are you on a typical day?", /^Lightly Active/);
+  next(2);
+  choose("Primary Goal", "Lose weight");
+  next(3);
+}
+
+const goalsChoice = () => screen.getByRole("checkbox", { name: /^Use the recommended goals/ }) as HTMLInputElement;
+
+describe("ProfileSetupWizard's recommended goals", () => {
+  const calories = dailyCalorieTarget(NEW_USER)!;
+  const macros = recommendMacros(NEW_USER, calories);
+
+  it("offers the goals of the profile being saved, preselected, and saves them when kept", async () => {
+    await open();
+    await fillInNewUser({ height: "165", weight: "68" });
+    expect(goalsChoice().checked).toBe(true);
+    expect(goalsChoice().parentElement?.textContent).toBe(
+      `Use the recommended goals (${calories} kcal, P ${macros.protein} g, C ${macros.carbs} g, F ${macros.fat} g)`,
+    );
+    await saveProfile();
+    expect(rootRecord("profile").get()).toMatchObject({ gender: "female", age: 36, height: 165, weight: 68, activityLevel: "1.375", weightGoal: "lose" });
+    expect(rootRecord("goals").get()).toEqual({ ...defaultRecord("goals"), calories, ...macros });
+  });
+
+  it("leaves the goals as they were when the recommendation is declined", async () => {
+    await open();
+    await fillInNewUser({ height: "165", weight: "68" });
+    fireEvent.click(goalsChoice());
+    await saveProfile();
+    expect(rootRecord("profile").get().weight).toBe(68);
+    expect(rootRecord("goals").get()).toEqual(defaultRecord("goals"));
+  });
+
+  it("offers nothing and keeps the goals without a weight to compute from", async () => {
+    await open();
+    await fillInNewUser({ height: "165", weight: "" });
+    expect(screen.queryByRole("checkbox")).toBeNull();
+    await saveProfile();
+    expect(rootRecord("goals").get()).toEqual(defaultRecord("goals"));
+  });
+
+  it("takes pounds and inches in imperial and stores kilograms and centimetres", async () => {
+    await open({ appPreferences: { ...defaultRecord("appPreferences"), unitSystem: "imperial" } });
+    next(2);
+    // The default profile's 180 cm, 75 kg and 70 kg shown in imperial.
+    expect(["Height (in)", "Current Weight (lbs)", "Goal Weight (lbs)"].map((label) => (screen.getByPlaceholderText(label) as HTMLInputElement).value)).toEqual([
+      "70.87", "165.35", "154.32",
+    ]);
+    press("Back");
+    press("Back");
+    await fillInNewUser({ height: "65", weight: "150" });
+    const lines = within(screen.getByRole("list", { name: "Profile summary" })).getAllByRole("listitem").map((li) => li.textContent);
+    expect(lines).toContain("Height: 65 inWeight: 150 lbsGoal: 154.32 lbs");
+    await saveProfile();
+    const saved = rootRecord("profile").get();
+    expect(saved).toMatchObject({ height: 165.1, weight: 68.04, goalWeight: 70 });
+    expect(rootRecord("goals").get().calories).toBe(dailyCalorieTarget({ ...NEW_USER, height: 165.1, weight: 68.04 }));
+  });
+
+  it.each([
+    ["Height (cm)", "-5"],
+    ["Height (cm)", "0x10"],
+    ["Current Weight (kg)", "99999"],
+    ["Body Fat % (Optional)", "150"],
+  ])("holds the wizard on a refused %s of %s and saves nothing", async (label, typed) => {
+    await open();
+    next(2);
+    type(label, typed);
+    const describedBy = screen.getByLabelText(label).getAttribute("aria-describedby");
+    expect(document.getElementById(describedBy ?? "")?.textContent).toMatch(/^Enter .+ from /);
+    expect(button("Next").hasAttribute("disabled")).toBe(true);
+    press("Next");
+    expect(stepHeading()).toBe("Your Stats");
+    expect(fake.state.writes).toEqual([]);
   });
 });

@@ -5,6 +5,7 @@ import { FitnessStep, GoalsStep, LifestyleStep } from "./HabitSteps";
 import { BasicsStep, StatsStep, WelcomeStep } from "./ProfileSteps";
 import { ReviewStep } from "./ReviewStep";
 import { AiSetupStep, PersonalizationStep } from "./SettingsSteps";
+import { hasRefusedStat } from "./statRanges";
 import { useWizardDrafts, type WizardDrafts } from "./useWizardDrafts";
 import { STEP_COUNT } from "./wizardChoices";
 
@@ -16,7 +17,7 @@ function StepContent({ step, drafts }: { step: number; drafts: WizardDrafts }) {
     case 2:
       return <BasicsStep {...draftProps} />;
     case 3:
-      return <StatsStep {...draftProps} />;
+      return <StatsStep {...draftProps} units={drafts.units} />;
     case 4:
       return <LifestyleStep {...draftProps} />;
     case 5:
@@ -28,17 +29,27 @@ function StepContent({ step, drafts }: { step: number; drafts: WizardDrafts }) {
     case 8:
       return <AiSetupStep settings={drafts.aiDraft} setSettings={drafts.setAiDraft} keyOf={drafts.keyOf} setKey={drafts.setKey} />;
     default:
-      return <ReviewStep draft={drafts.profileDraft} />;
+      return (
+        <ReviewStep
+          toBeSaved={drafts.toBeSaved}
+          units={drafts.units}
+          recommended={drafts.recommended}
+          keepRecommendedGoals={drafts.keepRecommendedGoals}
+          setKeepRecommendedGoals={drafts.setKeepRecommendedGoals}
+        />
+      );
   }
 }
 
 const buttonClass = "rounded-lg px-5 py-2 font-semibold transition-colors disabled:cursor-not-allowed disabled:opacity-40";
 
-// The detailed profile set-up, shown over the whole window. No step validates anything.
+// The detailed profile set-up, shown over the whole window. Only the stats are checked.
 export function ProfileSetupWizard({ viewKey, setView }: ViewProps) {
   const [step, setStep] = useState(1);
   const drafts = useWizardDrafts(setView);
   const isLast = step === STEP_COUNT;
+  // A refused stat holds the wizard on its step, and nothing is saved with it.
+  const isHeld = step >= 3 && hasRefusedStat(drafts.profileDraft, drafts.units);
 
   return (
     <section aria-label="Profile Setup" data-view={viewKey} className="flex min-h-full items-center justify-center p-4 md:p-8">
@@ -66,14 +77,19 @@ export function ProfileSetupWizard({ viewKey, setView }: ViewProps) {
           {isLast ? (
             <button
               type="button"
-              disabled={drafts.isSaving}
+              disabled={drafts.isSaving || isHeld}
               onClick={() => void drafts.save()}
               className={`${buttonClass} bg-teal-500 text-white hover:bg-teal-400`}
             >
               Save Profile
             </button>
           ) : (
-            <button type="button" onClick={() => setStep((current) => current + 1)} className={`${buttonClass} bg-teal-500 text-white hover:bg-teal-400`}>
+            <button
+              type="button"
+              disabled={isHeld}
+              onClick={() => setStep((current) => current + 1)}
+              className={`${buttonClass} bg-teal-500 text-white hover:bg-teal-400`}
+            >
               Next
             </button>
           )}

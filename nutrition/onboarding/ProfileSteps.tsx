@@ -1,8 +1,10 @@
+import type { BodyUnits } from "../../core/numbers/units";
 import { LogoMark } from "../../core/ui/LogoMark";
-import { Field, inputClass } from "../profilePages/formParts";
+import { Field, inputClass, NumberFormField } from "../profilePages/formParts";
 import type { ProfileDraft } from "./profileDraft";
 import { StepHeading } from "./wizardParts";
 import { genders } from "./wizardChoices";
+import { statRanges } from "./statRanges";
 
 export interface DraftStepProps {
   draft: ProfileDraft;
@@ -46,21 +48,22 @@ export function BasicsStep({ draft, edit }: DraftStepProps) {
   );
 }
 
-const STAT_FIELDS = [
-  { field: "height", label: "Height (cm)" },
-  { field: "weight", label: "Current Weight (kg)" },
-  { field: "goalWeight", label: "Goal Weight (kg)" },
-  { field: "bodyFat", label: "Body Fat % (Optional)" },
-] as const;
+const statFields = (units: BodyUnits) =>
+  [
+    { field: "height", label: `Height (${units.length.word})` },
+    { field: "weight", label: `Current Weight (${units.weight.word})` },
+    { field: "goalWeight", label: `Goal Weight (${units.weight.word})` },
+    { field: "bodyFat", label: "Body Fat % (Optional)" },
+  ] as const;
 
-export function StatsStep({ draft, edit }: DraftStepProps) {
+export function StatsStep({ draft, edit, units }: DraftStepProps & { units: BodyUnits }) {
+  const ranges = statRanges(units);
   return (
     <div>
       <StepHeading title="Your Stats" text="This helps us calculate your baseline calorie needs." />
       <div className="grid gap-4 sm:grid-cols-2">
-        {STAT_FIELDS.map(({ field, label }) => (
-          // Stored as typed, like every other form in the program.
-          <Field key={field} label={label} value={draft[field]} onChange={(text) => edit(field, text)} />
+        {statFields(units).map(({ field, label }) => (
+          <NumberFormField key={field} label={label} value={draft[field]} onChange={(text) => edit(field, text)} range={ranges[field]} />
         ))}
       </div>
     </div>

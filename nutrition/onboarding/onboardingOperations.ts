@@ -2,13 +2,19 @@
 import type { ProviderKeys } from "../../ai/keys/keyProviders";
 import { saveAiSettings } from "../../ai/settings/aiSettingsOperations";
 import { isRefused, succeeded, type Outcome } from "../../core/notifications/outcome";
+import type { BodyUnits } from "../../core/numbers/units";
 import type { AiSettings } from "../../core/records/ai";
 import type { AppSettings } from "../../core/records/reminders";
 import { rootRecord } from "../../core/store/rootRecords";
+import { recommendedGoals } from "../metrics/bodyMetrics";
 import { savedProfile, type ProfileDraft } from "./profileDraft";
 
 export interface SetupDrafts {
   profile: ProfileDraft;
+  // The units the draft's figures were typed in.
+  units: BodyUnits;
+  // The goals are then set from the profile as saved; otherwise they stay as they are.
+  keepRecommendedGoals: boolean;
   settings: AppSettings;
   ai: AiSettings;
   // Only keys typed differently from the stored ones.
@@ -19,7 +25,10 @@ export interface SetupDrafts {
 // reported in a second outcome, and everything else is still saved.
 export async function saveDetailedProfile(drafts: SetupDrafts, today: Date): Promise<Outcome[]> {
   const aiOutcome = await saveAiSettings(drafts.ai, drafts.keys);
-  rootRecord("profile").set((current) => savedProfile(current, drafts.profile, today));
+  const profile = savedProfile(rootRecord("profile").get(), drafts.profile, today, drafts.units);
+  rootRecord("profile").set(profile);
+  const goals = drafts.keepRecommendedGoals ? recommendedGoals(profile) : undefined;
+  if (goals !== undefined) rootRecord("goals").set((current) => ({ ...current, ...goals }));
   rootRecord("appSettings").set(drafts.settings);
   const saved = succeeded("Detailed profile saved successfully!");
   return isRefused(aiOutcome) ? [saved, aiOutcome] : [saved];

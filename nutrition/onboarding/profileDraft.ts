@@ -1,4 +1,5 @@
 import { readNumber } from "../../core/numbers/readNumber";
+import { bodyUnits, shownText, storedFigure, type BodyUnits } from "../../core/numbers/units";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import type { Profile } from "../../core/records/profile";
 import { withFields } from "../../core/records/recordSpec";
@@ -8,7 +9,7 @@ import { escapeHtml } from "../../core/store/escapeHtml";
 export interface ProfileDraft {
   name: string;
   birthDate: string;
-  // Figures as typed; an empty one is "not set".
+  // Figures as typed, in the shown units; an empty one is "not set".
   height: string;
   weight: string;
   goalWeight: string;
@@ -28,20 +29,20 @@ export interface ProfileDraft {
 
 export type ListField = "workoutTypes" | "dietaryRestrictions" | "allergies" | "healthConditions";
 
-const figureText = (value: number | undefined) => (value === undefined ? "" : String(value));
+const METRIC = bodyUnits("metric");
 
 // An empty choice falls back like a missing one.
 const choiceOr = (value: string | undefined, fallback: string) => (value === undefined || value === "" ? fallback : value);
 
-export function profileDraftOf(profile: Profile): ProfileDraft {
+export function profileDraftOf(profile: Profile, units: BodyUnits = METRIC): ProfileDraft {
   return {
     // Stored escaped; edited as typed so a re-save does not escape it twice.
     name: unescapeHtml(profile.name),
     birthDate: profile.birthDate ?? "",
-    height: figureText(profile.height),
-    weight: figureText(profile.weight),
-    goalWeight: figureText(profile.goalWeight),
-    bodyFat: figureText(profile.bodyFat),
+    height: shownText(profile.height, units.length),
+    weight: shownText(profile.weight, units.weight),
+    goalWeight: shownText(profile.goalWeight, units.weight),
+    bodyFat: profile.bodyFat === undefined ? "" : String(profile.bodyFat),
     gender: choiceOr(profile.gender, "male"),
     activityLevel: choiceOr(profile.activityLevel, "1.2"),
     fitnessLevel: choiceOr(profile.fitnessLevel, "beginner"),
@@ -63,17 +64,15 @@ export function ageFromBirthDate(birthDate: string, today: Date): number | null 
   return year ? today.getFullYear() - Number(year[0]) : null;
 }
 
-const figureOf = (text: string) => readNumber(text, "orUndefined");
-
-// The draft laid over the stored profile: figures as numbers, an emptied one left out.
-export function savedProfile(stored: Profile, draft: ProfileDraft, today: Date): Profile {
+// The draft laid over the stored profile: figures as metric numbers, an emptied one left out.
+export function savedProfile(stored: Profile, draft: ProfileDraft, today: Date, units: BodyUnits = METRIC): Profile {
   return withFields(stored, {
     ...draft,
     name: escapeHtml(draft.name),
-    height: figureOf(draft.height),
-    weight: figureOf(draft.weight),
-    goalWeight: figureOf(draft.goalWeight),
-    bodyFat: figureOf(draft.bodyFat),
+    height: storedFigure(draft.height, units.length),
+    weight: storedFigure(draft.weight, units.weight),
+    goalWeight: storedFigure(draft.goalWeight, units.weight),
+    bodyFat: readNumber(draft.bodyFat, "orUndefined"),
     age: ageFromBirthDate(draft.birthDate, today) ?? stored.age,
     hasCompletedOnboarding: true,
   });

@@ -1,36 +1,47 @@
+import type { BodyUnit, BodyUnits } from "../../core/numbers/units";
+import type { Profile } from "../../core/records/profile";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { capitalise } from "../../core/util/capitalise";
-import { ageFromBirthDate, type ProfileDraft } from "./profileDraft";
+import { activityLevels } from "../metrics/activityLevels";
 
 export interface ReviewItem {
   label: string;
   value: string;
 }
 
-const shown = (value: unknown) => (value === undefined || value === null ? "" : String(value));
+const NOT_SET = "—";
 
-const listText = (items: readonly string[]) => (items.length === 0 ? "None" : items.map(capitalise).join(", "));
+const listText = (items: readonly string[] | undefined) =>
+  items === undefined || items.length === 0 ? "None" : items.map(capitalise).join(", ");
 
-// One row per line of the summary; height, weight and goal weight share a line.
-export function reviewRows(draft: ProfileDraft, today: Date): ReviewItem[][] {
-  const age = ageFromBirthDate(draft.birthDate, today);
+const figure = (value: number | undefined, unit: string) => (value === undefined ? NOT_SET : `${value} ${unit}`);
+const bodyFigure = (metric: number | undefined, unit: BodyUnit) => figure(metric === undefined ? undefined : unit.shown(metric), unit.word);
+const choice = (value: string | undefined) => (value ? capitalise(value) : NOT_SET);
+
+const activityName = (value: string | undefined) => activityLevels.find((level) => level.value === value)?.name ?? NOT_SET;
+
+// The summary of the profile exactly as it will be saved, one row per line; height,
+// weight and goal weight share a line.
+export function reviewRows(saved: Profile, units: BodyUnits): ReviewItem[][] {
   return [
-    [{ label: "Name:", value: draft.name }],
-    [{ label: "Age:", value: age === null ? "N/A" : String(age) }],
-    [{ label: "Gender:", value: capitalise(draft.gender) }],
+    [{ label: "Name:", value: unescapeHtml(saved.name) }],
+    [{ label: "Age:", value: saved.age === undefined ? NOT_SET : String(saved.age) }],
+    [{ label: "Gender:", value: choice(saved.gender) }],
     [
-      { label: "Height:", value: `${shown(draft.height)} cm` },
-      { label: "Weight:", value: `${shown(draft.weight)} kg` },
-      { label: "Goal:", value: `${shown(draft.goalWeight)} kg` },
+      { label: "Height:", value: bodyFigure(saved.height, units.length) },
+      { label: "Weight:", value: bodyFigure(saved.weight, units.weight) },
+      { label: "Goal:", value: bodyFigure(saved.goalWeight, units.weight) },
     ],
-    [{ label: "Body Fat:", value: `${shown(draft.bodyFat) || "N/A"}%` }],
-    [{ label: "Fitness Level:", value: capitalise(draft.fitnessLevel) }],
-    [{ label: "Workout Days:", value: `${draft.workoutDays} per week` }],
-    [{ label: "Workout Types:", value: listText(draft.workoutTypes.map((key) => key.replaceAll("_", " "))) }],
-    [{ label: "Weight Goal:", value: capitalise(draft.weightGoal) }],
-    [{ label: "Dietary Needs:", value: listText(draft.dietaryRestrictions) }],
-    [{ label: "Allergies:", value: listText(draft.allergies) }],
-    [{ label: "Sleep:", value: `${draft.sleepHours} hours/night` }],
-    [{ label: "Stress Level:", value: capitalise(draft.stressLevel) }],
-    [{ label: "Health Conditions:", value: listText(draft.healthConditions) }],
+    [{ label: "Body Fat:", value: saved.bodyFat === undefined ? NOT_SET : `${saved.bodyFat}%` }],
+    [{ label: "Activity Level:", value: activityName(saved.activityLevel) }],
+    [{ label: "Fitness Level:", value: choice(saved.fitnessLevel) }],
+    [{ label: "Workout Days:", value: `${saved.workoutDays ?? 0} per week` }],
+    [{ label: "Workout Types:", value: listText(saved.workoutTypes?.map((key) => key.replaceAll("_", " "))) }],
+    [{ label: "Weight Goal:", value: choice(saved.weightGoal) }],
+    [{ label: "Dietary Needs:", value: listText(saved.dietaryRestrictions) }],
+    [{ label: "Allergies:", value: listText(saved.allergies) }],
+    [{ label: "Sleep:", value: saved.sleepHours === undefined ? NOT_SET : `${saved.sleepHours} hours/night` }],
+    [{ label: "Stress Level:", value: choice(saved.stressLevel) }],
+    [{ label: "Health Conditions:", value: listText(saved.healthConditions) }],
   ];
 }

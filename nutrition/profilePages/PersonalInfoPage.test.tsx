@@ -6,6 +6,7 @@ import { stored } from "../../core/shell/testSupport";
 import { rootRecord } from "../../core/store/rootRecords";
 import { sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { activityLevels } from "../metrics/activityLevels";
+import { dailyCalorieTarget } from "../metrics/bodyMetrics";
 import { PersonalInfoPage } from "./PersonalInfoPage";
 
 const PROFILE = {
@@ -69,26 +70,52 @@ describe("PersonalInfoPage", () => {
     expect(rootRecord("profile").get().name).toBe("Jo &quot;J&quot; O&#x27;Neil");
   });
 
-  it.each([
-    ["an emptied weight field", {}, ""],
-    ["a stored weight that is not a number", { profile: { ...PROFILE, weight: "heavy" }, weightLog: {} }, undefined],
-    ["a weight of 0", {}, "0"],
-  ])("refuses %s and stores nothing", async (_, records, typed) => {
+  const refusalBeside = (label: string) => document.getElementById(field(label).getAttribute("aria-describedby") ?? "")?.textContent;
+  const saveButton = () => screen.getByRole("button", { name: "Save Changes" });
+
+  it.each<[string, Record<string, unknown>, string, string | undefined]>([
+    ["an emptied weight field", {}, "Weight (kg)", ""],
+    ["a stored weight that is not a number", { profile: { ...PROFILE, weight: "heavy" }, weightLog: {} }, "Weight (kg)", undefined],
+    ["a weight of 0", {}, "Weight (kg)", "0"],
+    ["a weight of 0.5", {}, "Weight (kg)", "0.5"],
+    ["a weight of 99999", {}, "Weight (kg)", "99999"],
+    ["an age of -5", {}, "Age", "-5"],
+    ["an age of 999", {}, "Age", "999"],
+    ["a body fat of -20", {}, "Body Fat (%)", "-20"],
+    ["a height in hex", {}, "Height (cm)", "0x10"],
+    ["a waist of 1e2", {}, "Waist (cm)", "1e2"],
+  ])("refuses %s beside the field, blocks saving and stores nothing", async (_, records, label, typed) => {
     await renderPage(records);
     const before = ["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get());
-    if (typed !== undefined) type("Weight (kg)", typed);
+    if (typed !== undefined) type(label, typed);
     type("Name", "Changed");
+    expect(refusalBeside(label)).toMatch(/^Enter .+ from /);
+    expect(saveButton().hasAttribute("disabled")).toBe(true);
     save();
-    expect(toasts.shown).toEqual([["Please enter a valid weight.", "error"]]);
+    expect(toasts.shown).toEqual([]);
     expect(["profile", "weightLog", "bodyMeasurements"].map((key) => rootRecord(key as "profile").get())).toEqual(before);
   });
 
   it.each([
-    ["metric", ["Weight (kg)", "Height (cm)", "Goal Weight (kg)", "Waist (cm)", "Arm (cm)"]],
-    ["imperial", ["Weight (lbs)", "Height (in)", "Goal Weight (lbs)", "Waist (in)", "Arm (in)"]],
-  ])("labels the fields for %s without converting the values", async (unitSystem, labels) => {
+    ["metric", ["Weight (kg)", "Height (cm)", "Goal Weight (kg)", "Waist (cm)", "Arm (cm)"], ["76.4", "180", "70", "80", ""]],
+    ["imperial", ["Weight (lbs)", "Height (in)", "Goal Weight (lbs)", "Waist (in)", "Arm (in)"], ["168.43", "70.87", "154.32", "31.5", ""]],
+  ])("shows the body figures in %s units", async (unitSystem, labels, shown) => {
     await renderPage({ appPreferences: { unitSystem, startPage: "dashboard" } });
-    expect(labels.map((label) => field(label).value)).toEqual(["76.4", "180", "70", "80", ""]);
+    expect(labels.map((label) => field(label).value)).toEqual(shown);
+  });
+
+  it("takes pounds and inches in imperial, stores kilograms and centimetres, and prices the levels from them", async () => {
+    await renderPage({ appPreferences: { unitSystem: "imperial", startPage: "dashboard" } });
+    type("Weight (lbs)", "150");
+    type("Height (in)", "65");
+    type("Body Fat (%)", "");
+    const expected = dailyCalorieTarget({ ...PROFILE, bodyFat: undefined, weight: 68.04, height: 165.1 });
+    expect(level("Moderately Active").textContent).toContain(`${expected} kcal`);
+    save();
+    expect(rootRecord("profile").get()).toMatchObject({ weight: 68.04, height: 165.1, goalWeight: 70 });
+    expect(rootRecord("weightLog").get()[DAY]).toBe(68.04);
+    expect(rootRecord("bodyMeasurements").get()).toEqual({ waist: 80 });
+    expect(dailyCalorieTarget(rootRecord("profile").get())).toBe(expected);
   });
 
   it("prices each activity level at maintenance for the profile being edited", async () => {

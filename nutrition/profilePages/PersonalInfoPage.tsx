@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { showOutcome } from "../../core/notifications/outcome";
+import { bodyUnits } from "../../core/numbers/units";
 import { todayKey } from "../../core/store/dates";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
@@ -7,13 +8,14 @@ import type { SettingsSectionProps } from "../../core/settingsHub/settingsSectio
 import { activityLevels } from "../metrics/activityLevels";
 import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
 import { capitalise } from "../../core/util/capitalise";
-import { CardTitle, Field, inputClass } from "./formParts";
+import { CardTitle, Field, inputClass, NumberFormField } from "./formParts";
 import {
   bodyProfileOf,
+  hasRefusedFigure,
   measurementTextsOf,
   personalInfoFieldsOf,
+  personalInfoRanges,
   startingWeight,
-  unitWords,
   type MeasurementTexts,
   type PersonalInfoFields,
 } from "./personalInfo";
@@ -38,24 +40,27 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
   const weightLog = useRecordValue("weightLog");
   const appPreferences = useRecordValue("appPreferences");
   const day = currentDate ?? todayKey();
-  const units = unitWords(appPreferences.unitSystem);
+  const units = bodyUnits(appPreferences.unitSystem);
+  const ranges = personalInfoRanges(units);
 
-  const [fields, setFields] = useState<PersonalInfoFields>(() => personalInfoFieldsOf(profile));
-  const [measurements, setMeasurements] = useState<MeasurementTexts>(() => measurementTextsOf(bodyMeasurements));
-  const [weightText, setWeightText] = useState(() => startingWeight(weightLog, day, profile.weight));
+  const [fields, setFields] = useState<PersonalInfoFields>(() => personalInfoFieldsOf(profile, units));
+  const [measurements, setMeasurements] = useState<MeasurementTexts>(() => measurementTextsOf(bodyMeasurements, units.length));
+  const [weightText, setWeightText] = useState(() => startingWeight(weightLog, day, profile.weight, units.weight));
 
   useEffect(() => {
-    setFields(personalInfoFieldsOf(profile));
-    setMeasurements(measurementTextsOf(bodyMeasurements));
-    setWeightText(startingWeight(weightLog, day, profile.weight));
-  }, [profile, bodyMeasurements, weightLog, day]);
+    setFields(personalInfoFieldsOf(profile, units));
+    setMeasurements(measurementTextsOf(bodyMeasurements, units.length));
+    setWeightText(startingWeight(weightLog, day, profile.weight, units.weight));
+  }, [profile, bodyMeasurements, weightLog, day, units]);
 
   const edit = (field: keyof PersonalInfoFields) => (text: string) => setFields((current) => ({ ...current, [field]: text }));
 
-  const save = () => showOutcome(savePersonalInfo(day, { fields, weight: weightText, measurements }));
+  const form = { fields, weight: weightText, measurements };
+  const isRefused = hasRefusedFigure(form, units);
+  const save = () => showOutcome(savePersonalInfo(day, form, units));
 
   // The levels are priced for the profile as it would be saved, at maintenance.
-  const priced = { ...bodyProfileOf(fields, weightText), weightGoal: "maintain" };
+  const priced = { ...bodyProfileOf(fields, weightText, units), weightGoal: "maintain" };
 
   return (
     <div className="space-y-6">
@@ -63,11 +68,16 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
         <CardTitle>Your Profile</CardTitle>
         <div className="grid gap-4 sm:grid-cols-2">
           <Field type="text" label="Name" value={fields.name} onChange={edit("name")} />
-          <Field label="Age" value={fields.age} onChange={edit("age")} />
-          <Field label={`Weight (${units.weight})`} value={weightText} onChange={setWeightText} />
-          <Field label={`Height (${units.length})`} value={fields.height} onChange={edit("height")} />
-          <Field label={`Goal Weight (${units.weight})`} value={fields.goalWeight} onChange={edit("goalWeight")} />
-          <Field label="Body Fat (%)" value={fields.bodyFat} onChange={edit("bodyFat")} />
+          <NumberFormField label="Age" value={fields.age} onChange={edit("age")} range={ranges.age} />
+          <NumberFormField label={`Weight (${units.weight.word})`} value={weightText} onChange={setWeightText} range={ranges.weight} />
+          <NumberFormField label={`Height (${units.length.word})`} value={fields.height} onChange={edit("height")} range={ranges.height} />
+          <NumberFormField
+            label={`Goal Weight (${units.weight.word})`}
+            value={fields.goalWeight}
+            onChange={edit("goalWeight")}
+            range={ranges.goalWeight}
+          />
+          <NumberFormField label="Body Fat (%)" value={fields.bodyFat} onChange={edit("bodyFat")} range={ranges.bodyFat} />
           <label className="block space-y-1">
             <span className="text-sm text-gray-400">Gender</span>
             <select className={inputClass} value={fields.gender} onChange={(event) => edit("gender")(event.target.value)}>
@@ -109,11 +119,12 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
         <CardTitle>Body Measurements</CardTitle>
         <div className="grid gap-4 sm:grid-cols-2">
           {MEASUREMENTS.map(({ field, label }) => (
-            <Field
+            <NumberFormField
               key={field}
-              label={`${label} (${units.length})`}
+              label={`${label} (${units.length.word})`}
               value={measurements[field]}
               onChange={(text) => setMeasurements((current) => ({ ...current, [field]: text }))}
+              range={ranges.measurement}
             />
           ))}
         </div>
@@ -150,7 +161,12 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
           Go to Setup
         </button>
       </Card>
-      <button type="button" onClick={save} className="w-full rounded-lg bg-teal-500 px-4 py-2 font-semibold text-white hover:bg-teal-400">
+      <button
+        type="button"
+        disabled={isRefused}
+        onClick={save}
+        className="w-full rounded-lg bg-teal-500 px-4 py-2 font-semibold text-white hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-40"
+      >
         Save Changes
       </button>
     </div>

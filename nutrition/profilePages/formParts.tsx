@@ -1,4 +1,6 @@
-import type { ReactNode } from "react";
+import { useId, type ReactNode } from "react";
+import type { NumberRange, TypedNumber } from "../../core/numbers/typedNumber";
+import { NumberField } from "../../core/ui/NumberField";
 
 export const inputClass =
   "w-full rounded-lg border border-gray-600 bg-gray-800/70 px-3 py-2 text-white placeholder-gray-500 focus:border-teal-400 focus:outline-none";
@@ -24,6 +26,28 @@ export function Field({ label, value, onChange, type = "number" }: FieldProps) {
         onChange={(event) => onChange(event.target.value)}
       />
     </label>
+  );
+}
+
+interface NumberFormFieldProps {
+  label: string;
+  // Exactly as typed.
+  value: string;
+  onChange: (text: string, parsed: TypedNumber) => void;
+  range: NumberRange;
+}
+
+// A labelled number field; its refusal shows beneath it, outside the label, so the
+// field's name stays the label alone.
+export function NumberFormField({ label, value, onChange, range }: NumberFormFieldProps) {
+  const id = useId();
+  return (
+    <div className="space-y-1">
+      <label htmlFor={id} className="block text-sm text-gray-400">
+        {label}
+      </label>
+      <NumberField id={id} value={value} onChange={onChange} range={range} placeholder={label} className={inputClass} />
+    </div>
   );
 }
 

@@ -1,16 +1,19 @@
 // The writers of the body profile and the daily goals.
 import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
+import type { BodyUnits } from "../../core/numbers/units";
 import type { Goals } from "../../core/records/profile";
 import { rootRecord } from "../../core/store/rootRecords";
 import { starterGoals } from "../metrics/bodyMetrics";
-import { measurementsWith, parsedWeight, profileWithPersonalInfo, type PersonalInfoForm } from "./personalInfo";
+import { hasRefusedFigure, measurementsWith, parsedWeight, profileWithPersonalInfo, type PersonalInfoForm } from "./personalInfo";
 
-// The weight is also logged for the shown day; nothing is stored without a valid one.
-export function savePersonalInfo(day: string, form: PersonalInfoForm): Outcome {
-  const weight = parsedWeight(form.weight);
+// The weight is also logged for the shown day; nothing is stored without a valid one, nor
+// while any figure is refused.
+export function savePersonalInfo(day: string, form: PersonalInfoForm, units: BodyUnits): Outcome {
+  const weight = parsedWeight(form.weight, units.weight);
   if (weight === null) return refused("Please enter a valid weight.");
-  rootRecord("profile").set((profile) => profileWithPersonalInfo(profile, form.fields, weight));
-  rootRecord("bodyMeasurements").set((measurements) => measurementsWith(measurements, form.measurements));
+  if (hasRefusedFigure(form, units)) return refused("Please correct the figures marked in red.");
+  rootRecord("profile").set((profile) => profileWithPersonalInfo(profile, form.fields, weight, units));
+  rootRecord("bodyMeasurements").set((measurements) => measurementsWith(measurements, form.measurements, units.length));
   rootRecord("weightLog").set((log) => ({ ...log, [day]: weight }));
   return succeeded("Personal info saved!");
 }
