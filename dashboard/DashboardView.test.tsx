@@ -137,6 +137,23 @@ describe("the day's figures", () => {
   });
 });
 
+describe("stored text as typed", () => {
+  const TYPED = "Zoë O'Brien & <Co>";
+  const STORED = "Zoë O&#x27;Brien &amp; &lt;Co&gt;";
+
+  it("shows the name, a meal and the journal note unescaped", async () => {
+    await open({
+      profile: { name: STORED },
+      logData: { [TODAY]: { meals: [meal(300, { name: STORED })] } },
+      journal: { [TODAY]: { note: STORED, mood: null } },
+    });
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe(`Good Morning, ${TYPED}!`);
+    expect(within(screen.getByRole("list", { name: "Today's Log" })).getByText(TYPED)).toBeTruthy();
+    expect(screen.getByDisplayValue(TYPED)).toBeTruthy();
+    expect(document.body.textContent).not.toContain("&#x27;");
+  });
+});
+
 describe("the weather card", () => {
   it.each([
     ["location disabled", { kind: "prefs" }, "Location access disabled in Settings.", "your location", false],

@@ -52,7 +52,8 @@ export function DashboardView({ viewKey, currentDate }: ViewProps) {
   const week = weeklyProgress(logData, currentDate, goals.calories);
   const streak = loggingStreak(logData, todayKey());
   const plan = todaysPlanDay(activeWorkoutPlan, customWorkoutPlans);
-  const profileName = profile.name;
+  // Stored escaped; the greeting and the tip show the name as typed.
+  const profileName = unescapeHtml(profile.name);
   const hour = new Date().getHours();
   const ruleTip = contextualTip({ hour, weather, placeName, profileName });
   const tip = useAiTip({
@@ -153,40 +154,43 @@ export function DashboardView({ viewKey, currentDate }: ViewProps) {
         <WaterIntakeCard count={dailyData.water} onUpdate={(count) => setWater(currentDate, count)} goals={adjustedGoals} />
       </div>
 
-      <Card aria-label="Macronutrients">
-        <h3 className="mb-4 text-lg font-semibold">Macronutrients</h3>
-        <div className="flex flex-wrap justify-around gap-4">
-          <ProgressRing label="Protein" value={macros.protein} goal={adjustedGoals.protein} color="#38bdf8" unit="g" />
-          <ProgressRing label="Carbs" value={macros.carbs} goal={adjustedGoals.carbs} color="#fb923c" unit="g" />
-          <ProgressRing label="Fat" value={macros.fat} goal={adjustedGoals.fat} color="#c084fc" unit="g" />
-        </div>
-      </Card>
+      {/* Side by side on wide windows, so the page uses the width instead of growing long. */}
+      <div className="grid gap-6 2xl:grid-cols-2">
+        <Card aria-label="Macronutrients">
+          <h3 className="mb-4 text-lg font-semibold">Macronutrients</h3>
+          <div className="flex flex-wrap justify-around gap-4">
+            <ProgressRing label="Protein" value={macros.protein} goal={adjustedGoals.protein} color="#38bdf8" unit="g" />
+            <ProgressRing label="Carbs" value={macros.carbs} goal={adjustedGoals.carbs} color="#fb923c" unit="g" />
+            <ProgressRing label="Fat" value={macros.fat} goal={adjustedGoals.fat} color="#c084fc" unit="g" />
+          </div>
+        </Card>
 
-      <Card>
-        <h3 className="mb-3 text-lg font-semibold">Today's Log</h3>
-        {dailyData.meals.length === 0 ? (
-          <p className="text-gray-400">No meals logged yet today.</p>
-        ) : (
-          <ul aria-label="Today's Log" className="flex max-h-80 flex-col gap-2 overflow-y-auto pr-1">
-            {dailyData.meals.map((meal, index) => (
-              <li key={`${meal.id}-${index}`}>
-                <button type="button" onClick={() => setShownMeal(meal)} className="flex w-full items-center gap-3 rounded-xl bg-gray-800/50 p-3 text-left hover:bg-gray-700/50">
-                  <div className="min-w-0 flex-1">
-                    <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
-                    <p className="text-sm text-gray-400">{meal.mealType}</p>
-                  </div>
-                  <div className="shrink-0 text-right">
-                    <p className="font-semibold text-teal-300">{String(meal.calories)} kcal</p>
-                    <p className="text-xs text-gray-400">
-                      P:{String(meal.protein)}g C:{String(meal.carbs)}g F:{String(meal.fat)}g
-                    </p>
-                  </div>
-                </button>
-              </li>
-            ))}
-          </ul>
-        )}
-      </Card>
+        <Card>
+          <h3 className="mb-3 text-lg font-semibold">Today's Log</h3>
+          {dailyData.meals.length === 0 ? (
+            <p className="text-gray-400">No meals logged yet today.</p>
+          ) : (
+            <ul aria-label="Today's Log" className="flex max-h-80 flex-col gap-2 overflow-y-auto pr-1">
+              {dailyData.meals.map((meal, index) => (
+                <li key={`${meal.id}-${index}`}>
+                  <button type="button" onClick={() => setShownMeal(meal)} className="flex w-full items-center gap-3 rounded-xl bg-gray-800/50 p-3 text-left hover:bg-gray-700/50">
+                    <div className="min-w-0 flex-1">
+                      <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
+                      <p className="text-sm text-gray-400">{meal.mealType}</p>
+                    </div>
+                    <div className="shrink-0 text-right">
+                      <p className="font-semibold text-teal-300">{String(meal.calories)} kcal</p>
+                      <p className="text-xs text-gray-400">
+                        P:{String(meal.protein)}g C:{String(meal.carbs)}g F:{String(meal.fat)}g
+                      </p>
+                    </div>
+                  </button>
+                </li>
+              ))}
+            </ul>
+          )}
+        </Card>
+      </div>
 
       <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} />
     </section>

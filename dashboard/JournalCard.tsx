@@ -3,6 +3,7 @@ import { Save } from "lucide-react";
 import { unescapeHtml } from "../core/store/escapeHtml";
 import type { JournalEntry } from "../core/records/journal";
 import { Card } from "../core/ui/Card";
+import { NOTE_MAX_LENGTH } from "../core/ui/textLimits";
 
 export const moodEmojis = [
   { id: "happy", emoji: "😊" },
@@ -48,6 +49,7 @@ export function JournalCard({ journalEntry, onSaveJournal }: JournalCardProps) {
         onBlur={() => onSaveJournal({ note, mood })}
         placeholder="How are you feeling today?"
         rows={3}
+        maxLength={NOTE_MAX_LENGTH}
         className="w-full resize-none rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none"
       />
       <div className="mt-3 flex flex-wrap items-center justify-between gap-3">

@@ -11,8 +11,16 @@ function deleteAccountAndTell(): void {
 }
 
 // The hub as the `settings` view.
-export function SettingsView({ currentDate, setView }: ViewProps) {
-  return <SettingsHub onAccountDelete={deleteAccountAndTell} isRestricted={false} currentDate={currentDate} setView={setView} />;
+export function SettingsView({ currentDate, setView, settingsSection }: ViewProps) {
+  return (
+    <SettingsHub
+      onAccountDelete={deleteAccountAndTell}
+      isRestricted={false}
+      currentDate={currentDate}
+      setView={setView}
+      {...(settingsSection === undefined ? {} : { startSection: settingsSection })}
+    />
+  );
 }
 
 // The hub while parental controls hold `settings` back: only the parental section works.

@@ -101,7 +101,7 @@ describe("without a usable provider", () => {
     expect(screen.getByText("Please select your AI Provider and set your API Key in the settings to use this feature.")).toBeTruthy();
     expect(screen.queryByPlaceholderText("Ask Fenruda AI...")).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "Go to Settings" }));
-    expect(setView).toHaveBeenCalledWith("settings");
+    expect(setView).toHaveBeenCalledWith("settings", "ai");
     flushPendingWrites();
     expect(fake.entries.has("aiChatHistory")).toBe(false);
   });

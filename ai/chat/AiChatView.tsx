@@ -21,13 +21,16 @@ import { useCoachChat } from "./useCoachChat";
 const analysisButton =
   "flex flex-1 items-center justify-center gap-2 rounded-lg bg-purple-600/80 px-3 py-2 text-sm font-semibold text-white transition-colors hover:bg-purple-500";
 
+// The key of the AI settings section in the settings hub (see aiFeature).
+const AI_SETTINGS_SECTION = "ai";
+
 export function AiChatView(props: ViewProps) {
   const aiSettings = useRecordValue("aiSettings");
   const { isCurrentKeySet } = useApiKeyStatus();
   const isConfigured = aiSettings.provider !== "" && isCurrentKeySet;
   return (
     <section aria-label={viewTitle(props.viewKey)} data-view={props.viewKey}>
-      {isConfigured ? <CoachChatPanel {...props} /> : <NotConfiguredCard onOpenSettings={() => props.setView("settings")} />}
+      {isConfigured ? <CoachChatPanel {...props} /> : <NotConfiguredCard onOpenSettings={() => props.setView("settings", AI_SETTINGS_SECTION)} />}
     </section>
   );
 }

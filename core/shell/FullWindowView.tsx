@@ -1,3 +1,4 @@
+import { useLayoutEffect, useRef } from "react";
 import { resolveView } from "./appCatalogue";
 import { backgroundStyle } from "./backgroundStyle";
 import { useCatalogue } from "./catalogueContext";
@@ -17,8 +18,13 @@ export interface FullWindowViewProps {
 // taskbar or custom context menu (the web view's own menu stays, e.g. to paste a key).
 export function FullWindowView({ state, actions, parts }: FullWindowViewProps) {
   const viewKey = resolveView(useCatalogue(), state.view).key;
+  const frame = useRef<HTMLDivElement>(null);
+  // Each view opens at its top.
+  useLayoutEffect(() => {
+    if (frame.current) frame.current.scrollTop = 0;
+  }, [viewKey]);
   return (
-    <div className="fixed inset-0 overflow-y-auto text-gray-100" style={backgroundStyle(viewKey, { isGradientEnabled: false })}>
+    <div ref={frame} className="fixed inset-0 overflow-y-auto text-gray-100" style={backgroundStyle(viewKey, { isGradientEnabled: false })}>
       <ViewSwitch
         viewProps={shellViewProps(viewKey, state, actions)}
         temporaryUnlocks={state.temporaryUnlocks}

@@ -1,3 +1,4 @@
+import { useLayoutEffect, useRef } from "react";
 import { DateNavigator } from "../dayLog/DateNavigator";
 import { useRecordValue } from "../store/rootRecords";
 import { resolveView } from "./appCatalogue";
@@ -14,7 +15,6 @@ import { TopBar } from "./TopBar";
 import { useContextMenuTrigger } from "./useContextMenuTrigger";
 import type { ShellActions } from "./useShellState";
 import { ViewSwitch } from "./ViewSwitch";
-import { viewTitle } from "./viewTitle";
 
 export interface MainLayoutProps {
   state: ShellState;
@@ -29,8 +29,14 @@ export function MainLayout({ state, actions, parts }: MainLayoutProps) {
   // An unknown key is treated exactly like the fallback view: same view, title, background and highlight.
   const view = resolveView(useCatalogue(), state.view);
   const viewKey = view.key;
-  const title = viewTitle(viewKey);
+  // The title is the label the person clicked in the navigation.
+  const title = view.label;
   const viewProps = shellViewProps(viewKey, state, actions);
+  const main = useRef<HTMLElement>(null);
+  // One scrolling container serves every view: each view opens at its top.
+  useLayoutEffect(() => {
+    if (main.current) main.current.scrollTop = 0;
+  }, [viewKey]);
 
   return (
     <div className="fixed inset-0 flex overflow-hidden text-gray-100" style={backgroundStyle(viewKey, preferences)}>
@@ -58,8 +64,8 @@ export function MainLayout({ state, actions, parts }: MainLayoutProps) {
             onToggle={actions.toggleNotificationCenter}
           />
         </div>
-        <main className="min-h-0 flex-1 overflow-y-auto">
-          <div className="mx-auto w-full max-w-4xl px-4 py-6 md:px-8 md:pt-2 md:pb-10">
+        <main ref={main} className="min-h-0 flex-1 overflow-y-auto">
+          <div className="mx-auto w-full max-w-4xl px-4 2xl:max-w-6xl py-6 md:px-8 md:pt-2 md:pb-10">
             {view.isDated && <DateNavigator date={state.currentDate} setDate={actions.setCurrentDate} />}
             {!view.hidesTitle && <h1 className="mb-6 hidden text-3xl font-bold md:block">{title}</h1>}
             <ViewSwitch
@@ -79,7 +85,7 @@ export function MainLayout({ state, actions, parts }: MainLayoutProps) {
           onOpenQuickAccessSettings={actions.openQuickAccessSettings}
         />
       )}
-      <parts.NotificationCenter isOpen={state.isNotificationCenterOpen} />
+      <parts.NotificationCenter isOpen={state.isNotificationCenterOpen} onClose={actions.closeNotificationCenter} />
       <ContextMenu state={state.contextMenu} onNavigate={actions.setView} onClose={actions.closeContextMenu} />
     </div>
   );

@@ -16,6 +16,8 @@ export function NotificationBell({ isOpen, onToggle }: NotificationBellProps) {
       type="button"
       aria-label={badge ? `Notifications, ${unread} unread` : "Notifications"}
       aria-expanded={isOpen}
+      // The centre ignores a press here as "outside", so the bell alone toggles it.
+      data-notification-toggle="true"
       onClick={onToggle}
       className={`relative rounded-full p-2 transition-colors hover:bg-white/10 ${isOpen ? "text-teal-300" : "text-gray-300"}`}
     >

@@ -31,16 +31,16 @@ function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonPro
       type="button"
       onClick={onChoose}
       aria-current={isCurrent ? "page" : undefined}
-      className={`flex w-full flex-col items-center gap-1 rounded-xl px-1 py-2 text-[11px] leading-tight transition-colors ${
+      className={`flex w-full flex-col items-center gap-1 rounded-xl px-1 py-2 text-[11px] tall:gap-0.5 tall:py-1 leading-tight transition-colors ${
         isCurrent ? "bg-teal-500/20 text-teal-300" : "text-gray-400 hover:bg-white/5 hover:text-gray-100"
       }`}
     >
       {picture ? (
-        <img src={picture} alt="" className="h-6 w-6 rounded-full object-cover" draggable={false} />
+        <img src={picture} alt="" className="h-6 w-6 tall:h-5 tall:w-5 rounded-full object-cover" draggable={false} />
       ) : (
-        <Icon className="h-6 w-6" />
+        <Icon className="h-6 w-6 tall:h-5 tall:w-5" />
       )}
-      <span className="text-center">{entry.label}</span>
+      <span className="text-center tall:whitespace-nowrap">{entry.label}</span>
     </button>
   );
 }
@@ -69,15 +69,15 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
   return (
     <nav
       aria-label="Main"
-      className={`fixed inset-y-0 left-0 z-40 flex w-24 shrink-0 flex-col border-r border-white/10 bg-[#111827]/95 backdrop-blur-md transition-[translate,visibility] duration-300 md:visible md:static md:z-auto md:translate-x-0 md:bg-[#111827]/60 ${
+      className={`fixed inset-y-0 left-0 z-40 flex w-24 shrink-0 flex-col tall:w-28 border-r border-white/10 bg-[#111827]/95 backdrop-blur-md transition-[translate,visibility] duration-300 md:visible md:static md:z-auto md:translate-x-0 md:bg-[#111827]/60 ${
         isOpen ? "visible translate-x-0" : "invisible -translate-x-full"
       }`}
     >
-      <div className="flex h-20 shrink-0 items-center justify-center">
+      <div className="flex h-20 shrink-0 items-center justify-center tall:h-14">
         <LogoMark className="h-11 w-11" />
       </div>
       <div className="relative min-h-0 flex-1">
-        <ul ref={listRef} className="scrollbar-none h-full space-y-1 overflow-y-auto px-2 pb-2">
+        <ul ref={listRef} className="scrollbar-none h-full space-y-1 overflow-y-auto px-2 pb-2 tall:space-y-0">
           {entries.map((entry) => (
             <li key={entry.key}>
               <SidebarButton entry={entry} isCurrent={isCurrent(entry)} onChoose={() => choose(entry)} />

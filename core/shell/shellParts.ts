@@ -25,7 +25,8 @@ export interface ShellParts {
   // Stands in for a view held back by parental controls.
   RestrictedNotice: ComponentType<{ label: string; onRequestUnlock: () => void }>;
   // The panel under the notification bell.
-  NotificationCenter: ComponentType<{ isOpen: boolean }>;
+  // The panel under the notification bell; it closes itself on Escape and on a click outside it.
+  NotificationCenter: ComponentType<{ isOpen: boolean; onClose: () => void }>;
   // The floating bar, shown while the taskbar is switched on.
   Taskbar: ComponentType<TaskbarProps>;
   ParentalUnlockWindow: ComponentType<ParentalUnlockWindowProps>;

@@ -14,6 +14,8 @@ export interface ParentalUnlockRequest {
 // The shell's own state: in memory only, lost at restart.
 export interface ShellState {
   view: string;
+  // The settings section the settings view opens at, when a view asked for one.
+  settingsSection: string | null;
   currentDate: string;
   isUnlocked: boolean;
   isReady: boolean;
@@ -41,6 +43,7 @@ export const DEFAULT_WORKOUT_DURATION = 30;
 export function initialShellState({ view, today, isPasswordLockEnabled, isOnline }: ShellStart): ShellState {
   return {
     view,
+    settingsSection: null,
     currentDate: today,
     isUnlocked: !isPasswordLockEnabled,
     isReady: false,

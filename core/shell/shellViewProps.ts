@@ -9,6 +9,7 @@ export function shellViewProps(viewKey: ViewKey, state: ShellState, actions: She
     viewKey,
     currentDate: state.currentDate,
     setView: actions.setView,
+    ...(state.settingsSection === null ? {} : { settingsSection: state.settingsSection }),
     setCurrentDate: actions.setCurrentDate,
     workoutDuration: state.workoutDuration,
     setWorkoutDuration: actions.setWorkoutDuration,

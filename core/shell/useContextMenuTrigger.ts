@@ -4,7 +4,7 @@ import { opensCustomMenu } from "./contextMenuTrigger";
 export function useContextMenuTrigger(open: (x: number, y: number) => void): void {
   useEffect(() => {
     const onContextMenu = (event: MouseEvent) => {
-      if (!opensCustomMenu(event.target)) return;
+      if (!opensCustomMenu(event.target, document.getSelection()?.toString())) return;
       event.preventDefault();
       open(event.clientX, event.clientY);
     };

@@ -7,7 +7,8 @@ import { withoutExpiredUnlocks } from "./viewAccess";
 
 // Named operations on the shell state; every one is stable for the whole run.
 export interface ShellActions {
-  setView(viewKey: string): void;
+  // A settings section may be named for the settings view to open at.
+  setView(viewKey: string, settingsSection?: string): void;
   setCurrentDate(dayKey: string): void;
   unlock(): void;
   markReady(): void;
@@ -19,6 +20,7 @@ export interface ShellActions {
   openQuickAccessSettings(): void;
   closeQuickAccessSettings(): void;
   toggleNotificationCenter(): void;
+  closeNotificationCenter(): void;
   openContextMenu(x: number, y: number): void;
   closeContextMenu(): void;
   setOnline(isOnline: boolean): void;
@@ -44,7 +46,7 @@ export function useShellState(): [ShellState, ShellActions] {
   const actions = useMemo<ShellActions>(() => {
     const patch = (changes: Partial<ShellState>) => setState((s) => ({ ...s, ...changes }));
     return {
-      setView: (view) => patch({ view }),
+      setView: (view, settingsSection) => patch({ view, settingsSection: settingsSection ?? null }),
       setCurrentDate: (currentDate) => patch({ currentDate }),
       unlock: () => patch({ isUnlocked: true }),
       markReady: () => patch({ isReady: true }),
@@ -60,6 +62,7 @@ export function useShellState(): [ShellState, ShellActions] {
       openQuickAccessSettings: () => patch({ isQuickAccessSettingsModalOpen: true }),
       closeQuickAccessSettings: () => patch({ isQuickAccessSettingsModalOpen: false }),
       toggleNotificationCenter: () => setState((s) => ({ ...s, isNotificationCenterOpen: !s.isNotificationCenterOpen })),
+      closeNotificationCenter: () => patch({ isNotificationCenterOpen: false }),
       openContextMenu: (x, y) => patch({ contextMenu: { visible: true, x, y } }),
       // Called on every click in the document: no new state while already closed.
       closeContextMenu: () =>

@@ -7,7 +7,10 @@ export interface ViewProps {
   viewKey: ViewKey;
   // The day that day-based views show and edit ("YYYY-MM-DD").
   currentDate: string;
-  setView: (viewKey: string) => void;
+  // Naming a settings section opens the settings view at it.
+  setView: (viewKey: string, settingsSection?: string) => void;
+  // The section the settings view opens at; absent means its usual start.
+  settingsSection?: string;
   setCurrentDate: (dayKey: string) => void;
   // Kept by the shell so the workout view's duration field survives view changes.
   workoutDuration: number;

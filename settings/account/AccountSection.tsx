@@ -3,18 +3,24 @@ import { Check, Copy, UserRound } from "lucide-react";
 import { showToast } from "../../core/notifications/messages";
 import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { useRecordValue } from "../../core/store/rootRecords";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { Card } from "../../core/ui/Card";
+import { ParentalUnlockDialog } from "../privacy/ParentalUnlockDialog";
 import { readOrCreateUserId } from "./accountOperations";
 import { copyText } from "./copyText";
 import { DeleteAccountDialog } from "./DeleteAccountDialog";
 
 const COPIED_MS = 2_000;
 
+type DeleteStep = "none" | "parentalPassword" | "confirmation";
+
 export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
   const profile = useRecordValue("profile");
   const [userId] = useState(readOrCreateUserId);
   const [isCopied, setCopied] = useState(false);
-  const [isDeleteOpen, setDeleteOpen] = useState(false);
+  // While parental controls are on, deleting would wipe them too: the parental password comes first.
+  const isParentalOn = useRecordValue("parentalControls").enabled === true;
+  const [deleteStep, setDeleteStep] = useState<DeleteStep>("none");
   const copiedTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(copiedTimer.current), []);
 
@@ -47,7 +53,7 @@ export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
       <dl className="divide-y divide-gray-700/50">
         <div className="flex items-center justify-between gap-4 py-3">
           <dt className="text-gray-400">Username</dt>
-          <dd className="min-w-0 truncate font-medium">{profile.name}</dd>
+          <dd className="min-w-0 truncate font-medium">{unescapeHtml(profile.name)}</dd>
         </div>
         <div className="flex items-center justify-between gap-4 py-3">
           <dt className="text-gray-400">User ID</dt>
@@ -70,13 +76,19 @@ export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
       <div className="mt-6 border-t border-gray-700/50 pt-4">
         <button
           type="button"
-          onClick={() => setDeleteOpen(true)}
+          onClick={() => setDeleteStep(isParentalOn ? "parentalPassword" : "confirmation")}
           className="rounded-lg bg-red-600 px-4 py-2 font-semibold text-white transition-colors hover:bg-red-500"
         >
           Delete Account
         </button>
       </div>
-      <DeleteAccountDialog isOpen={isDeleteOpen} onClose={() => setDeleteOpen(false)} onAccountDelete={onAccountDelete} />
+      <ParentalUnlockDialog
+        isOpen={deleteStep === "parentalPassword"}
+        // The dialog closes itself after a correct password too; the confirmation then stays.
+        onClose={() => setDeleteStep((step) => (step === "parentalPassword" ? "none" : step))}
+        onUnlocked={() => setDeleteStep("confirmation")}
+      />
+      <DeleteAccountDialog isOpen={deleteStep === "confirmation"} onClose={() => setDeleteStep("none")} onAccountDelete={onAccountDelete} />
     </Card>
   );
 }

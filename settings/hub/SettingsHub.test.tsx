@@ -66,6 +66,17 @@ describe("SettingsHub", () => {
     });
   });
 
+  it.each([
+    ["wide", 1200],
+    ["narrow", 500],
+  ])("on a %s window opens at the section it was asked for", (_width, px) => {
+    setWindowWidth(px);
+    render(<SettingsHub {...sectionProps()} startSection="about" />, { wrapper: AppCatalogueWrapper });
+    expect(screen.getByRole("heading", { name: "About Fenruda" })).toBeTruthy();
+    expect(screen.queryByRole("heading", { name: "Account Information" })).toBeNull();
+    expect(sectionButton("About").getAttribute("aria-current")).toBe("page");
+  });
+
   describe.each([
     ["wide", 1200],
     ["narrow", 500],

@@ -32,12 +32,17 @@ function SectionButton({ section, isCurrent, isDisabled, onChoose }: SectionButt
   );
 }
 
-export function SettingsHub(props: SettingsSectionProps) {
+export interface SettingsHubProps extends SettingsSectionProps {
+  // Opens the hub at this section (e.g. the chat's "Go to Settings" opens AI Settings).
+  startSection?: string;
+}
+
+export function SettingsHub({ startSection, ...props }: SettingsHubProps) {
   const { isRestricted } = props;
   const { settingsSections } = useCatalogue();
   const isWide = useWindowWidth() >= WIDE_WINDOW_PX;
   // Nothing chosen means the list on narrow windows and the account section on wide ones.
-  const [chosen, setChosen] = useState<string | null>(null);
+  const [chosen, setChosen] = useState<string | null>(startSection ?? null);
   const shownKey = isRestricted ? RESTRICTED_SECTION : isWide ? (chosen ?? WIDE_START_SECTION) : chosen;
   const shown = settingsSections.find((section) => section.key === shownKey) ?? null;
   const Content = shown?.Content;

@@ -24,14 +24,16 @@ const threeUnread = [
 async function showCenter(list: NotificationEntry[], isOpen = true) {
   await installMemoryStore({ notifications: stored(list) });
   bindRootRecords();
+  const onClose = vi.fn();
   const Frame = ({ open }: { open: boolean }) => (
     <>
+      <button type="button">Beneath</button>
       <NotificationBell isOpen={open} onToggle={() => {}} />
-      <NotificationCenter isOpen={open} />
+      <NotificationCenter isOpen={open} onClose={onClose} />
     </>
   );
   const view = render(<Frame open={isOpen} />);
-  return { reopen: (open: boolean) => view.rerender(<Frame open={open} />) };
+  return { onClose, reopen: (open: boolean) => view.rerender(<Frame open={open} />) };
 }
 
 const panel = () => within(screen.getByRole("region", { name: "Notification centre" }));
@@ -48,6 +50,32 @@ afterEach(() => {
 });
 
 describe("NotificationCenter", () => {
+  describe("closing", () => {
+    it.each([
+      ["Escape", () => fireEvent.keyDown(document, { key: "Escape" }), 1],
+      ["a press on a control beneath", () => fireEvent.mouseDown(screen.getByRole("button", { name: "Beneath" })), 1],
+      ["a press inside the panel", () => fireEvent.mouseDown(panel().getByRole("button", { name: "Clear All" })), 0],
+      // The bell toggles the panel itself; closing here too would reopen it at once.
+      ["a press on the bell", () => fireEvent.mouseDown(screen.getByRole("button", { name: /^Notifications/ })), 0],
+    ])("on %s asks to close %i time(s)", async (_case, press, times) => {
+      const { onClose } = await showCenter(threeUnread);
+      press();
+      expect(onClose).toHaveBeenCalledTimes(times);
+    });
+
+    it("listens for nothing while closed", async () => {
+      const { onClose } = await showCenter(threeUnread, false);
+      fireEvent.keyDown(document, { key: "Escape" });
+      fireEvent.mouseDown(document.body);
+      expect(onClose).not.toHaveBeenCalled();
+    });
+  });
+
+  it("shows a stored message as it was typed", async () => {
+    await showCenter([entry(1, "Call Zoë O&#x27;Brien &amp; &lt;Co&gt;", "reminder", 30)]);
+    expect(panel().getByRole("listitem").textContent).toBe("Call Zoë O'Brien & <Co>30s ago");
+  });
+
   it("shows each entry with its type, message and age", async () => {
     await showCenter(threeUnread);
     const items = panel().getAllByRole("listitem");

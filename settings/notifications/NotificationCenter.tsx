@@ -1,14 +1,17 @@
-import { useEffect, useLayoutEffect, useRef } from "react";
+import { useEffect, useLayoutEffect, useRef, type RefObject } from "react";
 import { Bell, CircleCheck, CircleX, Clock, X } from "lucide-react";
 import { clearNotifications, deleteNotification, markAllNotificationsRead } from "../../core/notifications/notificationOperations";
 import { notificationAge } from "../../core/notifications/notificationAge";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { useRecordValue } from "../../core/store/rootRecords";
+import { useEscapeKey } from "../../core/ui/useEscapeKey";
 import type { NotificationEntry } from "../../core/records/notifications";
 
 export const MARK_READ_DELAY_MS = 500;
 
 export interface NotificationCenterProps {
   isOpen: boolean;
+  onClose: () => void;
 }
 
 function TypeIcon({ type }: { type: string }) {
@@ -28,7 +31,7 @@ function Entry({ entry, now }: { entry: NotificationEntry; now: number }) {
       <TypeIcon type={String(entry.type)} />
       <div className="min-w-0 flex-1 pr-6">
         <p className={`break-words text-sm ${entry.isRead ? "text-gray-300" : "font-medium text-gray-100"}`}>
-          {entry.message}
+          {unescapeHtml(entry.message)}
         </p>
         <p className="mt-0.5 text-xs text-gray-500">{notificationAge(entry.date, now)}</p>
       </div>
@@ -44,10 +47,13 @@ function Entry({ entry, now }: { entry: NotificationEntry; now: number }) {
   );
 }
 
-// The panel under the bell. Only the bell opens and closes it.
-export function NotificationCenter({ isOpen }: NotificationCenterProps) {
+// The panel under the bell. The bell toggles it; Escape and a press outside it close it,
+// so it never stays over the controls beneath.
+export function NotificationCenter({ isOpen, onClose }: NotificationCenterProps) {
   const entries = useRecordValue("notifications");
   const panel = useRef<HTMLElement>(null);
+  useEscapeKey(isOpen, onClose);
+  useOutsidePress(isOpen, panel, onClose);
 
   useEffect(() => {
     if (!isOpen) return;
@@ -100,4 +106,20 @@ export function NotificationCenter({ isOpen }: NotificationCenterProps) {
       )}
     </section>
   );
+}
+
+function useOutsidePress(isActive: boolean, panel: RefObject<HTMLElement | null>, onOutside: () => void): void {
+  const handler = useRef(onOutside);
+  handler.current = onOutside;
+  useEffect(() => {
+    if (!isActive) return;
+    const onPointerDown = (event: MouseEvent) => {
+      const target = event.target instanceof Node ? event.target : null;
+      if (!target || panel.current?.contains(target)) return;
+      if (target instanceof Element && target.closest('[data-notification-toggle="true"]')) return;
+      handler.current();
+    };
+    document.addEventListener("mousedown", onPointerDown);
+    return () => document.removeEventListener("mousedown", onPointerDown);
+  }, [isActive, panel]);
 }

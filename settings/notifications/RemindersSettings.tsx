@@ -4,6 +4,7 @@ import { isRefused, showOutcome } from "../../core/notifications/outcome";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
+import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import { customReminders, mealReminderNames, reminderLabel, reminderMember } from "../../core/notifications/remindersUpdate";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import { addCustomReminder, changeCustomReminder, changeReminder, deleteCustomReminder } from "./remindersOperations";
@@ -138,6 +139,7 @@ export function RemindersSettings() {
                 type="text"
                 aria-label="Custom reminder text"
                 placeholder="e.g., Take vitamins"
+                maxLength={NAME_MAX_LENGTH}
                 value={newText}
                 onChange={(e) => setNewText(e.target.value)}
                 className="min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800/80 px-3 py-1.5 text-sm text-gray-100 placeholder:text-gray-500 focus:border-teal-400 focus:outline-none"

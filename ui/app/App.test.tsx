@@ -166,12 +166,69 @@ describe("App", () => {
       expect(screen.queryByRole("menu")).toBeNull();
     });
 
+    it("leaves the web view's own menu in a text field", async () => {
+      await startShell();
+      const field = within(screen.getByRole("main")).getAllByRole("textbox")[0];
+      const notPrevented = fireEvent.contextMenu(field);
+      expect(notPrevented).toBe(true);
+      expect(screen.queryByRole("menu")).toBeNull();
+    });
+
     it("leaves the web view's own menu inside a window", async () => {
       await startShell();
       act(() => void window.dispatchEvent(new Event("offline")));
       const notPrevented = fireEvent.contextMenu(screen.getByText("Continue Offline"));
       expect(notPrevented).toBe(true);
       expect(screen.queryByRole("menu")).toBeNull();
+    });
+  });
+
+  describe("moving between views", () => {
+    const go = (label: string) => fireEvent.click(sidebar().getByRole("button", { name: label }));
+    const titles = () => screen.getAllByRole("heading", { level: 1 }).map((heading) => heading.textContent);
+
+    it.each([
+      ["AI Chat", "AI Chat"],
+      ["Log Food", "Log Food"],
+      ["Planet Weight", "Planet Weight"],
+    ])("titles the view chosen as %j with %j in the top bar and above the view", async (label, title) => {
+      await startShell();
+      go(label);
+      expect(titles()).toEqual([title, title]);
+    });
+
+    it("opens each view at its top", async () => {
+      await startShell();
+      const main = screen.getByRole("main");
+      main.scrollTop = 900;
+      expect(main.scrollTop).toBe(900);
+      go("Recipes");
+      expect(main.scrollTop).toBe(0);
+    });
+
+    it("opens the AI settings from the chat's set-up card", async () => {
+      await startShell();
+      go("AI Chat");
+      fireEvent.click(screen.getByRole("button", { name: "Go to Settings" }));
+      const sections = within(screen.getByRole("navigation", { name: "Settings sections" }));
+      expect(sections.getByRole("button", { name: "AI Settings" }).getAttribute("aria-current")).toBe("page");
+    });
+  });
+
+  describe("notification centre", () => {
+    const bell = () => screen.getAllByRole("button", { name: /^Notifications/ })[0];
+    const centre = () => screen.queryByRole("region", { name: "Notification centre" });
+
+    it.each([
+      ["Escape", () => fireEvent.keyDown(document, { key: "Escape" })],
+      ["a press outside it", () => fireEvent.mouseDown(screen.getByRole("main"))],
+      ["the bell", () => fireEvent.click(bell())],
+    ])("closes on %s", async (_case, close) => {
+      await startShell();
+      fireEvent.click(bell());
+      expect(centre()).toBeTruthy();
+      close();
+      expect(centre()).toBeNull();
     });
   });
 
