@@ -58,14 +58,32 @@ describe("GoalsPage", () => {
     expect(rootRecord("profile").get()).toEqual({ ...PROFILE, weightGoal: "gain" });
   });
 
-  it("stores typed goals as numbers, an emptied field as 0, and shows a goal that is not set as empty", async () => {
+  it("stores typed goals as numbers, keeps a comma decimal, and shows a goal that is not set as empty", async () => {
     await renderPage(PROFILE, { ...GOALS, carbs: "lots" });
     expect(shownGoals()).toEqual(["2000", "100", "", "60"]);
     fireEvent.change(field("Calories (kcal)"), { target: { value: "2150" } });
-    fireEvent.change(field("Fat (g)"), { target: { value: "" } });
+    fireEvent.change(field("Carbs (g)"), { target: { value: "180" } });
+    fireEvent.change(field("Fat (g)"), { target: { value: "55,5" } });
     click("Save Goals");
-    const { carbs: _unreadable, ...kept } = GOALS;
-    expect(rootRecord("goals").get()).toStrictEqual({ ...kept, calories: 2150, fat: 0 });
+    expect(rootRecord("goals").get()).toStrictEqual({ ...GOALS, calories: 2150, carbs: 180, fat: 55.5 });
+  });
+
+  it.each([
+    ["an emptied field", "Calories (kcal)", ""],
+    ["a negative goal", "Protein (g)", "-100"],
+    ["calories below the sane minimum", "Calories (kcal)", "50"],
+    ["hex", "Fat (g)", "0x10"],
+    ["an exponent", "Carbs (g)", "1e3"],
+  ])("refuses %s beside the field and saves nothing", async (_label, label, typed) => {
+    await renderPage();
+    fireEvent.change(field(label), { target: { value: typed } });
+    expect(field(label).value).toBe(typed);
+    expect(field(label).getAttribute("aria-invalid")).toBe("true");
+    const save = screen.getByRole("button", { name: "Save Goals" }) as HTMLButtonElement;
+    expect(save.disabled).toBe(true);
+    click("Save Goals");
+    expect(rootRecord("goals").get()).toEqual(GOALS);
+    expect(toasts.shown).toEqual([]);
   });
 
   it("starts from the stored weight goal, maintain when unset", async () => {

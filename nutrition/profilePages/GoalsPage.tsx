@@ -2,40 +2,55 @@ import { useEffect, useState } from "react";
 import { Sparkles } from "lucide-react";
 import { showOutcome } from "../../core/notifications/outcome";
 import { showToast } from "../../core/notifications/messages";
+import { parseTypedNumber, type NumberRange } from "../../core/numbers/typedNumber";
 import type { Goals } from "../../core/records/profile";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { dailyCalorieTarget, recommendMacros } from "../metrics/bodyMetrics";
 import { capitalise } from "../../core/util/capitalise";
-import { CardTitle, Field } from "./formParts";
+import { CardTitle, NumberFormField } from "./formParts";
 import { saveGoals } from "./profileOperations";
 
 const WEIGHT_GOALS = ["lose", "maintain", "gain"] as const;
 
-const GOAL_FIELDS: ReadonlyArray<{ field: "calories" | "protein" | "carbs" | "fat"; label: string }> = [
-  { field: "calories", label: "Calories (kcal)" },
-  { field: "protein", label: "Protein (g)" },
-  { field: "carbs", label: "Carbs (g)" },
-  { field: "fat", label: "Fat (g)" },
+type GoalField = "calories" | "protein" | "carbs" | "fat";
+
+const MACRO_RANGE: NumberRange = { min: 0, max: 1_000, label: "grams" };
+const GOAL_FIELDS: ReadonlyArray<{ field: GoalField; label: string; range: NumberRange }> = [
+  { field: "calories", label: "Calories (kcal)", range: { min: 500, max: 10_000, label: "kcal", whole: true } },
+  { field: "protein", label: "Protein (g)", range: MACRO_RANGE },
+  { field: "carbs", label: "Carbs (g)", range: MACRO_RANGE },
+  { field: "fat", label: "Fat (g)", range: MACRO_RANGE },
 ];
 
-const buttonClass = "rounded-lg px-4 py-2 font-semibold transition-colors";
+type GoalTexts = Record<GoalField, string>;
 
-// A typed goal as a number; an emptied field is a goal of 0.
-const typedGoal = (text: string) => {
-  const goal = Number(text);
-  return Number.isFinite(goal) ? goal : 0;
-};
+// What the fields show: the stored goals as text, a goal that is not set as empty.
+const textsOf = (goals: Goals): GoalTexts =>
+  Object.fromEntries(GOAL_FIELDS.map(({ field }) => [field, goals[field] === undefined ? "" : String(goals[field])])) as GoalTexts;
+
+// The typed goals, or null while any field holds something outside its range.
+function typedGoals(texts: GoalTexts): Partial<Goals> | null {
+  const goals: Partial<Goals> = {};
+  for (const { field, range } of GOAL_FIELDS) {
+    const parsed = parseTypedNumber(texts[field], range);
+    if (!parsed.ok) return null;
+    goals[field] = parsed.value;
+  }
+  return goals;
+}
+
+const buttonClass = "rounded-lg px-4 py-2 font-semibold transition-colors";
 
 export function GoalsPage() {
   const goals = useRecordValue("goals");
   const profile = useRecordValue("profile");
   const storedGoal = profile.weightGoal || "maintain";
-  const [draft, setDraft] = useState<Goals>(goals);
+  const [draft, setDraft] = useState<GoalTexts>(() => textsOf(goals));
   const [weightGoal, setWeightGoal] = useState(storedGoal);
 
   // A change saved elsewhere (or by this page) replaces what is being edited.
-  useEffect(() => setDraft(goals), [goals]);
+  useEffect(() => setDraft(textsOf(goals)), [goals]);
   useEffect(() => setWeightGoal(storedGoal), [storedGoal]);
 
   const recommend = () => {
@@ -45,11 +60,14 @@ export function GoalsPage() {
       showToast("Please complete your profile (weight, height, age) to get a recommendation.", "error");
       return;
     }
-    setDraft((current) => ({ ...current, calories, ...recommendMacros(chosen, calories) }));
+    setDraft(textsOf({ calories, ...recommendMacros(chosen, calories) }));
     showToast("Goals recommended based on your profile!", "success");
   };
 
-  const save = () => showOutcome(saveGoals(draft, weightGoal));
+  const typed = typedGoals(draft);
+  const save = () => {
+    if (typed) showOutcome(saveGoals(typed, weightGoal));
+  };
 
   return (
     <div className="space-y-6">
@@ -82,17 +100,23 @@ export function GoalsPage() {
           </button>
         </div>
         <div className="grid gap-4 sm:grid-cols-2">
-          {GOAL_FIELDS.map(({ field, label }) => (
-            <Field
+          {GOAL_FIELDS.map(({ field, label, range }) => (
+            <NumberFormField
               key={field}
               label={label}
-              value={draft[field] ?? ""}
-              onChange={(text) => setDraft((current) => ({ ...current, [field]: typedGoal(text) }))}
+              range={range}
+              value={draft[field]}
+              onChange={(text) => setDraft((current) => ({ ...current, [field]: text }))}
             />
           ))}
         </div>
       </Card>
-      <button type="button" onClick={save} className={`${buttonClass} w-full bg-teal-500 text-white hover:bg-teal-400`}>
+      <button
+        type="button"
+        onClick={save}
+        disabled={typed === null}
+        className={`${buttonClass} w-full bg-teal-500 text-white hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50`}
+      >
         Save Goals
       </button>
     </div>
