@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import { inputClass } from "./dialogStyles";
 import { FIGURE_LABELS, type DraftFigures, type FigureKey } from "./draftFigures";
 
@@ -16,7 +17,7 @@ export function DraftFields<D extends DraftFigures & { name: string }>({ draft, 
     <div className="flex flex-col gap-3">
       <label className="flex flex-col gap-1 text-sm text-gray-300">
         Name
-        <input type="text" value={draft.name} onChange={(e) => onChange({ ...draft, name: e.target.value })} className={inputClass} />
+        <input type="text" maxLength={NAME_MAX_LENGTH} value={draft.name} onChange={(e) => onChange({ ...draft, name: e.target.value })} className={inputClass} />
       </label>
       <div className="grid grid-cols-2 gap-3">
         {FIGURE_LABELS.map(({ key, label }) => (

@@ -5,6 +5,7 @@ import type { ProfileDraft } from "./profileDraft";
 import { StepHeading } from "./wizardParts";
 import { genders } from "./wizardChoices";
 import { statRanges } from "./statRanges";
+import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 
 export interface DraftStepProps {
   draft: ProfileDraft;
@@ -28,7 +29,7 @@ export function BasicsStep({ draft, edit }: DraftStepProps) {
     <div>
       <StepHeading title="The Basics" text="Let's start with some basic information about you." />
       <div className="space-y-4">
-        <Field type="text" label="Full Name" value={draft.name} onChange={(text) => edit("name", text)} />
+        <Field type="text" label="Full Name" maxLength={NAME_MAX_LENGTH} value={draft.name} onChange={(text) => edit("name", text)} />
         <label className="block space-y-1">
           <span className="text-sm text-gray-400">Birth Date</span>
           <input type="date" className={inputClass} value={draft.birthDate} onChange={(event) => edit("birthDate", event.target.value)} />

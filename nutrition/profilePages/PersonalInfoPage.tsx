@@ -4,6 +4,7 @@ import { bodyUnits } from "../../core/numbers/units";
 import { todayKey } from "../../core/store/dates";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
+import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { activityLevels } from "../metrics/activityLevels";
 import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
@@ -67,7 +68,7 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
       <Card>
         <CardTitle>Your Profile</CardTitle>
         <div className="grid gap-4 sm:grid-cols-2">
-          <Field type="text" label="Name" value={fields.name} onChange={edit("name")} />
+          <Field type="text" label="Name" maxLength={NAME_MAX_LENGTH} value={fields.name} onChange={edit("name")} />
           <NumberFormField label="Age" value={fields.age} onChange={edit("age")} range={ranges.age} />
           <NumberFormField label={`Weight (${units.weight.word})`} value={weightText} onChange={setWeightText} range={ranges.weight} />
           <NumberFormField label={`Height (${units.length.word})`} value={fields.height} onChange={edit("height")} range={ranges.height} />

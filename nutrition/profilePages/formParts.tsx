@@ -10,10 +10,11 @@ interface FieldProps {
   value: string | number;
   onChange: (text: string) => void;
   type?: "text" | "number";
+  maxLength?: number;
 }
 
 // The label doubles as the placeholder, so an emptied field still says what it holds.
-export function Field({ label, value, onChange, type = "number" }: FieldProps) {
+export function Field({ label, value, onChange, type = "number", maxLength }: FieldProps) {
   return (
     <label className="block space-y-1">
       <span className="text-sm text-gray-400">{label}</span>
@@ -22,6 +23,7 @@ export function Field({ label, value, onChange, type = "number" }: FieldProps) {
         inputMode={type === "number" ? "decimal" : undefined}
         className={inputClass}
         placeholder={label}
+        maxLength={maxLength}
         value={value}
         onChange={(event) => onChange(event.target.value)}
       />
