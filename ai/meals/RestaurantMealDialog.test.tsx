@@ -24,7 +24,7 @@ const REPLY = "Calories: 512.6, Protein: 20.4g, Carbs: 60g, Fat: 18.5g";
 const MAX = 4 * 1024 * 1024;
 
 const toasts = vi.mocked(showToast);
-let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => void>>;
+let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => boolean>>;
 
 function open() {
   return renderOpenable((isOpen, onClose) => (
@@ -38,7 +38,7 @@ const reviewed = () => screen.findByText("Review and adjust the AI-generated est
 beforeEach(async () => {
   await bindWithKey(true);
   toasts.mockReset();
-  onAddMeal = vi.fn();
+  onAddMeal = vi.fn(() => true);
   vi.mocked(requestOneShot).mockReset();
 });
 afterEach(() => {
@@ -109,7 +109,10 @@ describe("review and add", () => {
   }
 
   it("hands the edited meal to the food log, confirms after it, and closes", async () => {
-    onAddMeal.mockImplementation((entry: { name: string }) => showToast(`${entry.name} added!`, "success"));
+    onAddMeal.mockImplementation((entry: { name: string }) => {
+      showToast(`${entry.name} added!`, "success");
+      return true;
+    });
     const { onClose } = open();
     await toReview();
     fireEvent.change(screen.getByLabelText("Name"), { target: { value: "Goulash & <Bread>" } });

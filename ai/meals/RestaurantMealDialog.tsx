@@ -48,7 +48,8 @@ function RestaurantMealSteps({ mealType, onMealTypeChange, onAddMeal, onClose }:
   };
 
   const add = (reviewed: MealDraft) => {
-    onAddMeal(mealFromDraft(reviewed, mealType, "AI Restaurant", { restaurant }));
+    // A refused entry keeps the dialog and what was reviewed.
+    if (!onAddMeal(mealFromDraft(reviewed, mealType, "AI Restaurant", { restaurant }))) return;
     showToast("Restaurant meal added!", "success");
     onClose();
   };

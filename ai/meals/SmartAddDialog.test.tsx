@@ -22,7 +22,7 @@ vi.mock("../../core/notifications/messages", async (importOriginal) => ({
 const DESCRIBE = "e.g., A large chicken salad with avocado, olive oil dressing, and a handful of almonds";
 
 const toasts = vi.mocked(showToast);
-let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => void>>;
+let onAddMeal: ReturnType<typeof vi.fn<(entry: MealEntry) => boolean>>;
 
 function open() {
   return renderOpenable((isOpen, onClose) => (
@@ -44,7 +44,7 @@ beforeEach(async () => {
   vi.setSystemTime(new Date(2024, 4, 2, 14, 0));
   await bindWithKey(true);
   toasts.mockReset();
-  onAddMeal = vi.fn();
+  onAddMeal = vi.fn(() => true);
   vi.mocked(requestOneShot).mockReset();
 });
 afterEach(() => {
@@ -122,5 +122,17 @@ describe("review", () => {
     expect(onClose).toHaveBeenCalledTimes(1);
     reopen();
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");
+  });
+
+  it("confirms nothing and stays open with the review when the food log refuses the entry", async () => {
+    onAddMeal.mockReturnValue(false);
+    const { onClose } = open();
+    await estimateWith(REPLY);
+    await reviewed();
+    fireEvent.click(screen.getByRole("button", { name: "Add to Log" }));
+    expect(onAddMeal).toHaveBeenCalledTimes(1);
+    expect(toasts.mock.calls).toEqual([]);
+    expect(onClose).not.toHaveBeenCalled();
+    expect(screen.getByRole("button", { name: "Add to Log" })).toBeTruthy();
   });
 });

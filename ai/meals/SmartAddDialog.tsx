@@ -45,7 +45,8 @@ function SmartAddSteps({ mealType, onMealTypeChange, onAddMeal, onClose }: MealS
   };
 
   const add = (reviewed: MealDraft) => {
-    onAddMeal(mealFromDraft(reviewed, mealType, "AI Smart Add"));
+    // A refused entry keeps the dialog and what was reviewed.
+    if (!onAddMeal(mealFromDraft(reviewed, mealType, "AI Smart Add"))) return;
     showToast("Smart Add meal logged!", "success");
     onClose();
   };

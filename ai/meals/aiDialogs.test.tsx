@@ -122,7 +122,7 @@ const dialogs: DialogCase[] = [
       name: "Smart Add",
       request: () => vi.mocked(requestOneShot),
       open: () =>
-        renderOpenable((isOpen, onClose) => <SmartAddDialog isOpen={isOpen} onClose={onClose} onAddMeal={vi.fn()} />),
+        renderOpenable((isOpen, onClose) => <SmartAddDialog isOpen={isOpen} onClose={onClose} onAddMeal={vi.fn(() => true)} />),
       describe: "e.g., A large chicken salad with avocado, olive oil dressing, and a handful of almonds",
       askButton: "Get Nutritional Estimate",
       reviewNote: REVIEW_BEFORE_ADDING,
@@ -137,7 +137,7 @@ const dialogs: DialogCase[] = [
     name: "restaurant meal",
     request: () => vi.mocked(requestOneShot),
     open: () =>
-      renderOpenable((isOpen, onClose) => <RestaurantMealDialog isOpen={isOpen} onClose={onClose} onAddMeal={vi.fn()} />),
+      renderOpenable((isOpen, onClose) => <RestaurantMealDialog isOpen={isOpen} onClose={onClose} onAddMeal={vi.fn(() => true)} />),
     describe: "Describe your meal... e.g., A bowl of goulash with a slice of bread",
     askButton: "Get Nutritional Estimate",
     reviewNote: REVIEW_BEFORE_ADDING,

@@ -6,8 +6,9 @@ import type { AiSettings } from "../../core/records/ai";
 export interface MealDialogProps {
   isOpen: boolean;
   onClose: () => void;
-  // The food log's add routine; it confirms with its own toast.
-  onAddMeal: (entry: MealEntry) => void;
+  // The food log's add routine; it tells the outcome with its own toast and answers
+  // whether the meal was logged, so a refused entry is never confirmed.
+  onAddMeal: (entry: MealEntry) => boolean;
   // The client reads the provider itself; accepted for the callers' uniform wiring.
   aiSettings?: AiSettings;
 }

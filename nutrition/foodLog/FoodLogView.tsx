@@ -49,9 +49,12 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
 
   const addWeighed = (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType));
 
-  const addEntry = (incoming: IncomingEntry) => {
-    showOutcome(logEntry(currentDate, incoming, mealType));
+  const addEntry = (incoming: IncomingEntry): boolean => {
+    const outcome = logEntry(currentDate, incoming, mealType);
+    showOutcome(outcome);
+    if (isRefused(outcome)) return false;
     foodSearch.clear();
+    return true;
   };
 
   const lookUp = async (event: FormEvent) => {

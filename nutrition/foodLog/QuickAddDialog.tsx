@@ -10,7 +10,8 @@ import { hasQuickAddRefusal, QUICK_ADD_RANGES, quickAddEntry, type QuickAddField
 export interface QuickAddDialogProps {
   isOpen: boolean;
   onClose: () => void;
-  onAddMeal: (entry: IncomingEntry) => void;
+  // Answers whether the entry was logged; a refused one is never confirmed.
+  onAddMeal: (entry: IncomingEntry) => boolean;
 }
 
 const EMPTY: QuickAddFields = { calories: "", protein: "", carbs: "", fat: "" };
@@ -37,7 +38,7 @@ export function QuickAddDialog({ isOpen, onClose, onAddMeal }: QuickAddDialogPro
       showToast("Calories must be greater than 0.", "error");
       return;
     }
-    onAddMeal(entry);
+    if (!onAddMeal(entry)) return;
     showToast("Quick Add successful!", "success");
     setFields(EMPTY);
     onClose();
