@@ -6,6 +6,7 @@ import { requestPlain } from "../client/aiRequests";
 import { isCurrentKeySet } from "../keys/apiKeyStore";
 import { DraftFields, NumberBox } from "./DraftFields";
 import { inputClass, primaryButtonClass, secondaryButtonClass } from "./dialogStyles";
+import { COST_RANGE, hasRefusedFigure, isRefusedFigure } from "./draftFigures";
 import { recipePrompt } from "./estimatePrompts";
 import { OrDivider } from "./OrDivider";
 import { PhotoPicker } from "./PhotoPicker";
@@ -83,7 +84,7 @@ function AiRecipeSteps({ onSave, onClose }: StepsProps) {
     return (
       <div className="flex flex-col gap-4">
         <DraftFields draft={draft} onChange={setDraft}>
-          <NumberBox label="Cost (€)" value={draft.cost} onChange={(cost) => setDraft({ ...draft, cost })} />
+          <NumberBox label="Cost (€)" range={COST_RANGE} value={draft.cost} onChange={(cost) => setDraft({ ...draft, cost })} />
         </DraftFields>
         <p className="text-sm text-gray-400">Review and adjust the AI-generated estimate before saving.</p>
         <TagPicker selected={tags} onToggle={(tag) => setTags((current) => toggled(current, tag))} />
@@ -91,7 +92,12 @@ function AiRecipeSteps({ onSave, onClose }: StepsProps) {
           <button type="button" onClick={() => setReviewing(false)} className={secondaryButtonClass}>
             Back
           </button>
-          <button type="button" onClick={() => save(draft)} className={primaryButtonClass}>
+          <button
+            type="button"
+            onClick={() => save(draft)}
+            disabled={hasRefusedFigure(draft) || isRefusedFigure(draft.cost, COST_RANGE)}
+            className={primaryButtonClass}
+          >
             Save Recipe
           </button>
         </div>

@@ -1,6 +1,8 @@
 import type { ReactNode } from "react";
 import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import { inputClass } from "./dialogStyles";
+import type { NumberRange } from "../../core/numbers/typedNumber";
+import { NumberField } from "../../core/ui/NumberField";
 import { FIGURE_LABELS, type DraftFigures, type FigureKey } from "./draftFigures";
 
 export interface DraftFieldsProps<D extends DraftFigures & { name: string }> {
@@ -20,8 +22,8 @@ export function DraftFields<D extends DraftFigures & { name: string }>({ draft, 
         <input type="text" maxLength={NAME_MAX_LENGTH} value={draft.name} onChange={(e) => onChange({ ...draft, name: e.target.value })} className={inputClass} />
       </label>
       <div className="grid grid-cols-2 gap-3">
-        {FIGURE_LABELS.map(({ key, label }) => (
-          <NumberBox key={key} label={label} value={draft[key]} onChange={(text) => setFigure(key, text)} />
+        {FIGURE_LABELS.map(({ key, label, range }) => (
+          <NumberBox key={key} label={label} range={range} value={draft[key]} onChange={(text) => setFigure(key, text)} />
         ))}
         {children}
       </div>
@@ -29,11 +31,18 @@ export function DraftFields<D extends DraftFigures & { name: string }>({ draft, 
   );
 }
 
-export function NumberBox({ label, value, onChange }: { label: string; value: string; onChange: (text: string) => void }) {
+interface NumberBoxProps {
+  label: string;
+  range: NumberRange;
+  value: string;
+  onChange: (text: string) => void;
+}
+
+export function NumberBox({ label, range, value, onChange }: NumberBoxProps) {
   return (
-    <label className="flex flex-col gap-1 text-sm text-gray-300">
+    <div className="flex flex-col gap-1 text-sm text-gray-300">
       {label}
-      <input type="number" value={value} onChange={(e) => onChange(e.target.value)} className={inputClass} />
-    </label>
+      <NumberField label={label} range={range} value={value} onChange={(text) => onChange(text)} className={inputClass} />
+    </div>
   );
 }

@@ -1,5 +1,6 @@
 import { DraftFields } from "./DraftFields";
 import { primaryButtonClass, secondaryButtonClass } from "./dialogStyles";
+import { hasRefusedFigure } from "./draftFigures";
 import type { MealDraft } from "./mealDraft";
 import { MealTypeSelect } from "./MealTypeSelect";
 
@@ -23,7 +24,7 @@ export function MealReviewForm({ draft, onDraftChange, mealType, onMealTypeChang
         <button type="button" onClick={onBack} className={secondaryButtonClass}>
           Back
         </button>
-        <button type="button" onClick={onAdd} className={primaryButtonClass}>
+        <button type="button" onClick={onAdd} disabled={hasRefusedFigure(draft)} className={primaryButtonClass}>
           Add to Log
         </button>
       </div>

@@ -124,6 +124,18 @@ describe("review", () => {
     expect((screen.getByPlaceholderText(DESCRIBE) as HTMLTextAreaElement).value).toBe("");
   });
 
+  it.each([["-5"], ["0x10"], ["1e308"], ["abc"]])("refuses the figure %s beside its box and offers no add", async (typed) => {
+    open();
+    await estimateWith(REPLY);
+    await reviewed();
+    const protein = screen.getByLabelText("Protein (g)") as HTMLInputElement;
+    fireEvent.change(protein, { target: { value: typed } });
+    expect(protein.value).toBe(typed);
+    expect(protein.getAttribute("aria-invalid")).toBe("true");
+    expect((screen.getByRole("button", { name: "Add to Log" }) as HTMLButtonElement).disabled).toBe(true);
+    expect(onAddMeal).not.toHaveBeenCalled();
+  });
+
   it("confirms nothing and stays open with the review when the food log refuses the entry", async () => {
     onAddMeal.mockReturnValue(false);
     const { onClose } = open();

@@ -1,3 +1,5 @@
+import { parseTypedNumber, refusalOf, type NumberRange } from "../../core/numbers/typedNumber";
+
 // The review steps edit figures as typed text; they become numbers on the way out.
 
 export interface DraftFigures {
@@ -9,12 +11,26 @@ export interface DraftFigures {
 
 export type FigureKey = keyof DraftFigures;
 
-export const FIGURE_LABELS: ReadonlyArray<{ key: FigureKey; label: string }> = [
-  { key: "calories", label: "Calories" },
-  { key: "protein", label: "Protein (g)" },
-  { key: "carbs", label: "Carbs (g)" },
-  { key: "fat", label: "Fat (g)" },
+const GRAMS: NumberRange = { min: 0, max: 1_000, label: "grams", allowEmpty: true };
+
+// An emptied box counts as 0, as before; anything else must be a figure in range.
+export const FIGURE_LABELS: ReadonlyArray<{ key: FigureKey; label: string; range: NumberRange }> = [
+  { key: "calories", label: "Calories", range: { min: 0, max: 10_000, label: "kcal", allowEmpty: true } },
+  { key: "protein", label: "Protein (g)", range: GRAMS },
+  { key: "carbs", label: "Carbs (g)", range: GRAMS },
+  { key: "fat", label: "Fat (g)", range: GRAMS },
 ];
+
+export const COST_RANGE: NumberRange = { min: 0, max: 10_000, label: "euros", allowEmpty: true };
+
+// Whether a figure typed under review cannot be taken as it stands.
+export function isRefusedFigure(text: string, range: NumberRange): boolean {
+  return refusalOf(parseTypedNumber(text, range), range) !== undefined;
+}
+
+export function hasRefusedFigure(draft: DraftFigures): boolean {
+  return FIGURE_LABELS.some(({ key, range }) => isRefusedFigure(draft[key], range));
+}
 
 // A value that is not a (finite) number counts as 0; an empty box too.
 export function toNumber(value: unknown): number {
