@@ -25,6 +25,7 @@ import { useWeather } from "./useWeather";
 import { contextualTip } from "./weather";
 import { WeatherCard } from "./WeatherCard";
 import { unescapeHtml } from "../core/store/escapeHtml";
+import { MealFigures } from "../core/meals/MealFigures";
 
 // A goal as stored, or a dash when it is not set.
 const shownGoal = (goal: number | undefined) => (goal === undefined ? "—" : String(goal));
@@ -178,12 +179,7 @@ export function DashboardView({ viewKey, currentDate }: ViewProps) {
                       <p className="truncate font-medium">{unescapeHtml(meal.name)}</p>
                       <p className="text-sm text-gray-400">{meal.mealType}</p>
                     </div>
-                    <div className="shrink-0 text-right">
-                      <p className="font-semibold text-teal-300">{String(meal.calories)} kcal</p>
-                      <p className="text-xs text-gray-400">
-                        P:{String(meal.protein)}g C:{String(meal.carbs)}g F:{String(meal.fat)}g
-                      </p>
-                    </div>
+                    <MealFigures meal={meal} />
                   </button>
                 </li>
               ))}

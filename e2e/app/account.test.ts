@@ -14,15 +14,6 @@ afterEach(async () => {
   profile?.remove();
 });
 
-// A property of the single element at the XPath, read in the page.
-function property(xpath: string, name: string): Promise<unknown> {
-  return app!.session.execute(
-    `return document.evaluate(arguments[0], document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue[arguments[1]]`,
-    xpath,
-    name,
-  );
-}
-
 describe("deleting the account", () => {
   it("empties the store and starts again in the profile setup, with the password lock off", async () => {
     profile = new TestProfile();
@@ -49,11 +40,11 @@ describe("deleting the account", () => {
     const deleteDialog = dialog("Delete Account");
     const field = await screen.findOne(`${deleteDialog}//input`);
     await session.sendKeys(field, "delete");
-    expect(await property(button("Delete", deleteDialog), "disabled")).toBe(true);
+    expect(await app!.screen.property(button("Delete", deleteDialog), "disabled")).toBe(true);
     await session.click(await screen.findOne(button("Cancel", deleteDialog)));
     await session.click(await screen.findOne(button("Delete Account")));
     const freshField = await screen.findOne(`${deleteDialog}//input`);
-    expect(await property(`${deleteDialog}//input`, "value")).toBe("");
+    expect(await app!.screen.property(`${deleteDialog}//input`, "value")).toBe("");
     await session.sendKeys(freshField, "DELETE");
     await session.click(await screen.findOne(button("Delete", deleteDialog)));
 

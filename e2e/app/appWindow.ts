@@ -40,6 +40,15 @@ export class AppWindow implements FenrudaScreen {
     }
   }
 
+  // A property of the first element at the XPath, read in the page.
+  property(xpath: string, name: string): Promise<unknown> {
+    return this.session.execute(
+      `return document.evaluate(arguments[0], document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue[arguments[1]]`,
+      xpath,
+      name,
+    );
+  }
+
   async click(xpath: string): Promise<void> {
     await this.session.click(await this.find(xpath));
   }

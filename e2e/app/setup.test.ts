@@ -28,15 +28,6 @@ const wrappedControl = (caption: string, control: "input" | "select") =>
 const activityCard = (name: string) => `${WIZARD}//button[span[1][normalize-space()=${literal(name)}]]`;
 const recommendedChoice = `${WIZARD}//label[span[starts-with(normalize-space(), 'Use the recommended goals (')]]`;
 
-// A property of the first element at the XPath, read in the page.
-function property(xpath: string, name: string): Promise<unknown> {
-  return app!.session.execute(
-    `return document.evaluate(arguments[0], document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue[arguments[1]]`,
-    xpath,
-    name,
-  );
-}
-
 describe("the first-run profile set-up in the real window", () => {
   it("saves the profile typed in and the recommended goals for it, and the dashboard counts against them", async () => {
     profile = new TestProfile();
@@ -53,7 +44,7 @@ describe("the first-run profile set-up in the real window", () => {
     // The date field is typed into part by part, in the order the C locale shows: month, day, year.
     const birthDate = wrappedControl("Birth Date", "input");
     await session.sendKeys(await screen.find(birthDate), `06/15/${BIRTH_YEAR}`);
-    expect(await property(birthDate, "value")).toBe(`${BIRTH_YEAR}-06-15`);
+    expect(await app!.screen.property(birthDate, "value")).toBe(`${BIRTH_YEAR}-06-15`);
     await screen.click(`${wrappedControl("Gender", "select")}/option[normalize-space()='Female']`);
 
     await next("Your Stats");
@@ -73,8 +64,8 @@ describe("the first-run profile set-up in the real window", () => {
     await next("AI & API Setup");
     await next("Review Your Profile");
     await screen.find(recommendedChoice);
-    expect(await property(`${recommendedChoice}//input[@type='checkbox']`, "checked")).toBe(true);
-    const offered = await property(recommendedChoice, "innerText");
+    expect(await app!.screen.property(`${recommendedChoice}//input[@type='checkbox']`, "checked")).toBe(true);
+    const offered = await app!.screen.property(recommendedChoice, "innerText");
     await screen.click(button("Save Profile", WIZARD));
     await screen.waitForToast("Detailed profile saved successfully!");
 

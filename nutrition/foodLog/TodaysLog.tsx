@@ -2,6 +2,7 @@ import { Trash2 } from "lucide-react";
 import type { MealEntry } from "../../core/records/foodLog";
 import { Card } from "../../core/ui/Card";
 import { unescapeHtml } from "../../core/store/escapeHtml";
+import { MealFigures } from "../../core/meals/MealFigures";
 
 const BADGES: Record<string, string> = {
   OpenFoodFacts: "EAN",
@@ -39,12 +40,7 @@ export function TodaysLog({ meals, onOpen, onRemove }: TodaysLogProps) {
                       )}
                     </p>
                   </div>
-                  <div className="shrink-0 text-right">
-                    <p className="font-semibold text-teal-300">{String(meal.calories)} kcal</p>
-                    <p className="text-xs text-gray-400">
-                      P:{String(meal.protein)}g C:{String(meal.carbs)}g F:{String(meal.fat)}g
-                    </p>
-                  </div>
+                  <MealFigures meal={meal} />
                 </button>
                 <button
                   type="button"
