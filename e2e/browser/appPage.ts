@@ -54,7 +54,12 @@ export class AppPage implements FenrudaScreen {
   async goTo(label: string): Promise<void> {
     const item = this.sidebar().getByRole("button", { name: label, exact: true });
     const menu = this.page.getByRole("button", { name: "Open menu" });
-    if (!(await item.isVisible()) && (await menu.isVisible())) await menu.click();
+    // A narrow window keeps the sidebar behind the menu button; once open it slides in,
+    // and the click below waits for the entry to be there.
+    if (!(await this.sidebar().isVisible()) && (await menu.isVisible())) {
+      await menu.click();
+      await this.sidebar().waitFor({ state: "visible" });
+    }
     await item.click();
   }
 

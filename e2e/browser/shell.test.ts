@@ -91,6 +91,8 @@ describe("navigation", () => {
     await app.waitPastSplash();
     expect(await app.sidebar().isVisible()).toBe(false);
     await app.page.getByRole("button", { name: "Open menu" }).click();
+    // It slides in; its visibility turns at the start of the slide.
+    await app.sidebar().waitFor({ state: "visible" });
     await app.goTo("Budget");
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("budget");
     await expect.poll(() => app.sidebar().isVisible()).toBe(false);
