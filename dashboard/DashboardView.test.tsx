@@ -50,7 +50,7 @@ async function open(records: Record<string, unknown> = {}, day = TODAY) {
   fake = await bindRecordsWith({ profile: { name: "Ada" }, goals: { calories: 2000, protein: 150, carbs: 200, fat: 60, water: 8 }, ...records });
   installGeolocation();
   render(
-    <DashboardView viewKey="dashboard" currentDate={day} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />,
+    <DashboardView viewKey="dashboard" currentDate={day} setView={noop} setCurrentDate={noop} workoutDuration="30" setWorkoutDuration={noop} />,
   );
   await flush();
 }
@@ -256,7 +256,7 @@ describe("the AI tip", () => {
   const at = (hours: number, minutes = 0) => vi.setSystemTime(new Date(2024, 4, 2, hours, minutes));
   const reopen = async () => {
     cleanup();
-    render(<DashboardView viewKey="dashboard" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />);
+    render(<DashboardView viewKey="dashboard" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration="30" setWorkoutDuration={noop} />);
     await flush();
   };
 

@@ -40,7 +40,7 @@ async function open({ history, historyText, records = {} }: { history?: ChatMess
       currentDate={DAY}
       setView={setView}
       setCurrentDate={() => {}}
-      workoutDuration={30}
+      workoutDuration="30"
       setWorkoutDuration={() => {}}
     />,
   );

@@ -30,7 +30,7 @@ const flush = () =>
   });
 
 const show = async () => {
-  render(<AiInsightsView viewKey="ai_insights" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration={30} setWorkoutDuration={noop} />);
+  render(<AiInsightsView viewKey="ai_insights" currentDate={TODAY} setView={noop} setCurrentDate={noop} workoutDuration="30" setWorkoutDuration={noop} />);
   await flush();
 };
 

@@ -26,7 +26,8 @@ export interface ShellState {
   contextMenu: ContextMenuState;
   isOnline: boolean;
   isOfflineNoticeOpen: boolean;
-  workoutDuration: number;
+  // The workout duration field as typed, in minutes.
+  workoutDuration: string;
   temporaryUnlocks: TemporaryUnlocks;
   parentalUnlockRequest: ParentalUnlockRequest;
 }
@@ -38,7 +39,7 @@ export interface ShellStart {
   isOnline: boolean;
 }
 
-export const DEFAULT_WORKOUT_DURATION = 30;
+export const DEFAULT_WORKOUT_DURATION = "30";
 
 export function initialShellState({ view, today, isPasswordLockEnabled, isOnline }: ShellStart): ShellState {
   return {

@@ -25,7 +25,7 @@ export interface ShellActions {
   closeContextMenu(): void;
   setOnline(isOnline: boolean): void;
   closeOfflineNotice(): void;
-  setWorkoutDuration(minutes: number): void;
+  setWorkoutDuration(text: string): void;
   grantTemporaryUnlock(viewKey: string, untilMs: number): void;
   dropExpiredUnlocks(): void;
   requestParentalUnlock(viewKey: string): void;

@@ -13,6 +13,7 @@ export interface ViewProps {
   settingsSection?: string;
   setCurrentDate: (dayKey: string) => void;
   // Kept by the shell so the workout view's duration field survives view changes.
-  workoutDuration: number;
-  setWorkoutDuration: (minutes: number) => void;
+  // Held as typed (minutes), so an emptied field stays empty.
+  workoutDuration: string;
+  setWorkoutDuration: (text: string) => void;
 }

@@ -27,7 +27,7 @@ async function open(records: Record<string, unknown> = {}) {
       currentDate={DAY}
       setView={noop}
       setCurrentDate={noop}
-      workoutDuration={30}
+      workoutDuration="30"
       setWorkoutDuration={noop}
     />,
   );

@@ -34,7 +34,7 @@ async function open(records: Record<string, unknown> = {}, keys: Partial<Record<
       currentDate="2025-01-01"
       setView={setView}
       setCurrentDate={() => {}}
-      workoutDuration={30}
+      workoutDuration="30"
       setWorkoutDuration={() => {}}
     />,
   );
