@@ -1,6 +1,7 @@
 import { daysBetween } from "../../core/dayLog/dayKeys";
 import type { ActiveWorkoutPlan, WorkoutPlan, WorkoutPlanDay } from "../../core/records/workouts";
 import { todayKey } from "../../core/store/dates";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 
 const planDay = (day: number, focus: string, exercises: string[] = []): WorkoutPlanDay => ({ day, focus, exercises });
 
@@ -39,6 +40,15 @@ export const presetWorkoutPlans: readonly WorkoutPlan[] = [
   },
 ];
 
+// The plans offered everywhere: the built-in ones, then the user's in creation order.
+export function planList(customWorkoutPlans: readonly WorkoutPlan[]): WorkoutPlan[] {
+  return [...presetWorkoutPlans, ...customWorkoutPlans];
+}
+
+// Written in the editor or by the AI: these can be edited and deleted.
+export const isCustomPlan = (plan: WorkoutPlan) => plan.id.startsWith("custom-");
+
+// Texts as typed: the user's plans are stored escaped.
 export interface TodaysPlanDay {
   planName: string;
   day: WorkoutPlanDay;
@@ -53,10 +63,14 @@ export function todaysPlanDay(
   today: string = todayKey(),
 ): TodaysPlanDay | null {
   if (!activeWorkoutPlan?.planId) return null;
-  const plan = [...presetWorkoutPlans, ...customWorkoutPlans].find((candidate) => candidate.id === activeWorkoutPlan.planId);
+  const plan = planList(customWorkoutPlans).find((candidate) => candidate.id === activeWorkoutPlan.planId);
   if (!plan || !isDayKey(activeWorkoutPlan.startDate)) return null;
   const elapsed = daysBetween(activeWorkoutPlan.startDate, today);
   if (elapsed < 0) return null;
   const day = plan.schedule.find((entry) => entry.day === (elapsed % 7) + 1);
-  return day ? { planName: plan.name, day } : null;
+  if (!day) return null;
+  return {
+    planName: unescapeHtml(plan.name),
+    day: { ...day, focus: unescapeHtml(day.focus), exercises: day.exercises.map(unescapeHtml) },
+  };
 }
