@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { navigationKeys } from "../../core/navigation/navigationItems";
 import { useStarterGoals } from "../../nutrition/metrics/useStarterGoals";
+import { useFastingWatcher } from "../../fitness/fasting/useFastingWatcher";
 import { appCatalogue } from "./appCatalogue";
 
 const keysWhere = (flag: "isDated" | "coversWindow" | "hidesTitle") =>
@@ -47,8 +48,8 @@ describe("the app's catalogue", () => {
     expect(keysWhere(flag).sort()).toEqual([...keys].sort());
   });
 
-  it("starts the AI key status before the shell and keeps the starter goals following the profile", () => {
+  it("starts the AI key status before the shell, keeps the starter goals following the profile and watches the fast", () => {
     expect(appCatalogue.startTasks).toEqual([startApiKeyStore]);
-    expect(appCatalogue.shellHooks).toEqual([useStarterGoals]);
+    expect(appCatalogue.shellHooks).toEqual([useStarterGoals, useFastingWatcher]);
   });
 });
