@@ -11,7 +11,7 @@ import { endTest, lastToast, settle } from "../../settings/privacy/testSupport";
 import { appCatalogue } from "./appCatalogue";
 import { shellParts } from "./shellParts";
 
-// No feature draws the timer window yet; a stand-in shows whether the shell opened it.
+// A stand-in shows whether the shell opened the timer window, apart from what the window draws.
 function TimerStandIn({ isOpen, onClose }: WindowProps) {
   return isOpen ? (
     <div role="dialog" aria-label="Timer window">

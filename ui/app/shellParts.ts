@@ -1,4 +1,5 @@
 import type { ShellParts } from "../../core/shell/shellParts";
+import { TimerDialog } from "../../fitness/timer/TimerDialog";
 import { NotificationCenter } from "../../settings/notifications/NotificationCenter";
 import { LockScreen } from "../../settings/privacy/LockScreen";
 import { ParentalUnlockDialog } from "../../settings/privacy/ParentalUnlockDialog";
@@ -6,7 +7,7 @@ import { RestrictedNotice } from "../../settings/privacy/RestrictedNotice";
 import { QuickAccessSettingsDialog } from "../../settings/quickAccess/QuickAccessSettingsDialog";
 import { Taskbar } from "../../settings/quickAccess/Taskbar";
 
-// The features' pieces of the frame. No feature draws the timer window yet.
+// The features' pieces of the frame.
 export const shellParts: ShellParts = {
   LockScreen,
   RestrictedNotice,
@@ -14,4 +15,5 @@ export const shellParts: ShellParts = {
   Taskbar,
   ParentalUnlockWindow: ParentalUnlockDialog,
   QuickAccessSettingsWindow: QuickAccessSettingsDialog,
+  TimerWindow: TimerDialog,
 };
