@@ -11,11 +11,8 @@
 // printed apart: it delays the display without moving it off the clock.
 //
 //   npx tsx bench/stopwatchDrift.ts [--minutes 10]
-import { resolve } from "node:path";
-import { preview } from "vite";
 import { AppPage, ONBOARDED_PROFILE } from "../e2e/browser/appPage";
-import { launchChromium } from "../e2e/browser/browser";
-import { freePort } from "../e2e/support/freePort";
+import { spread, withPreviewBrowser } from "./browserBench";
 
 const DISPLAY_STEP_MS = 10;
 const BUSY_MS = 200;
@@ -111,36 +108,24 @@ const stopAndReport = `(() => {
 })()`;
 
 const minutes = minutesArgument();
-const port = await freePort();
-const server = await preview({
-  configFile: resolve(import.meta.dirname, "../vite.config.ts"),
-  logLevel: "warn",
-  preview: { host: "127.0.0.1", port, strictPort: true },
-});
-const browser = await launchChromium();
-let report: DriftReport;
-try {
-  const app = await AppPage.open(browser, `http://127.0.0.1:${port}/`, { seed: { profile: ONBOARDED_PROFILE } });
+const report = await withPreviewBrowser(async (browser, baseUrl) => {
+  const app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
   await app.waitPastSplash();
   await app.goTo("Timer");
   await app.page.getByRole("timer", { name: "Stopwatch time" }).waitFor();
   await app.page.evaluate(startWatching);
   await new Promise((done) => setTimeout(done, minutes * 60_000));
-  report = await app.page.evaluate<DriftReport>(stopAndReport);
+  const drift = await app.page.evaluate<DriftReport>(stopAndReport);
   await app.close();
-} finally {
-  await browser.close();
-  await server.close();
-}
+  return drift;
+});
 
 const ms = (value: number) => `${value.toFixed(1)} ms`;
-const delays = [...report.delays].sort((x, y) => x - y);
-const quantile = (q: number) => delays[Math.min(delays.length - 1, Math.floor(q * delays.length))];
 const parts = report.shownAtStop.match(/^(\d+):(\d\d)\.(\d\d)$/);
 const shownAtStop = parts ? Number(parts[1]) * 60_000 + Number(parts[2]) * 1000 + Number(parts[3]) * 10 : Number.NaN;
 console.log(`stopwatch over ${minutes} min (Chromium, browser mode; ${BUSY_MS} ms busy every ${BUSY_EVERY_MS / 1000} s, ${report.busyStretches} times):`);
 console.log(
   `  clock at the tick − time shown, ${report.drawings} drawings: max ${ms(report.maxDrift)}, min ${ms(report.minDrift)}; beyond the ${DISPLAY_STEP_MS} ms display step: ${ms(Math.max(0, report.maxDrift - DISPLAY_STEP_MS))} (${report.beyondStep} drawings by more than 1 ms; ${report.uncertain} drawings of ticks that took over 1 ms left out)`,
 );
-console.log(`  drawing after its tick: median ${ms(quantile(0.5))}, p99 ${ms(quantile(0.99))}, max ${ms(delays.at(-1) ?? Number.NaN)}`);
+console.log(`  drawing after its tick: ${spread(report.delays, { upper: 0.99 })}`);
 console.log(`  at Stop: clock ${ms(report.clockAtStop)}, shown ${report.shownAtStop}, clock − shown ${ms(report.clockAtStop - shownAtStop)}`);

@@ -3,42 +3,13 @@
 // mode, localStorage) as the script time of one click, as bench/foodLog.ts does: React
 // updates the page synchronously inside a click handler, so performance.now() around
 // element.click() covers the record change, its encoding and store write, and the re-render.
-import { resolve } from "node:path";
 import type { Browser } from "playwright-core";
-import { preview } from "vite";
 import { todayKey } from "../core/store/dates";
 import { AppPage, ONBOARDED_PROFILE } from "../e2e/browser/appPage";
-import { launchChromium } from "../e2e/browser/browser";
-import { freePort } from "../e2e/support/freePort";
+import { spread, timedClick, withPreviewBrowser } from "./browserBench";
 import { generateHistory, generateWorkoutHistory } from "./generateHistory";
 
 const ROUNDS = 15;
-
-// A page script (text: the bundler's helper names do not exist in the page) that clicks
-// the element and resolves with the milliseconds until the DOM shows the change.
-function timedClick(element: string, probe: string): string {
-  return `new Promise((resolve, reject) => {
-    const button = ${element};
-    const probe = () => ${probe};
-    const before = probe();
-    let started = 0;
-    const observer = new MutationObserver(() => {
-      if (probe() === before) return;
-      observer.disconnect();
-      resolve(performance.now() - started);
-    });
-    observer.observe(document.body, { childList: true, subtree: true, characterData: true });
-    setTimeout(() => reject(new Error("no change after the click")), 5000);
-    started = performance.now();
-    button.click();
-  })`;
-}
-
-function summary(values: number[]): string {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (q: number) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms, max ${sorted.at(-1)!.toFixed(1)} ms`;
-}
 
 const sidebarButton = (label: string) => `[...document.querySelectorAll("nav[aria-label=Main] button")].find((b) => b.textContent === ${JSON.stringify(label)})`;
 const WORKOUT_VIEW = `document.querySelector("[data-view=workout]") !== null`;
@@ -84,23 +55,10 @@ const workoutLog = generateWorkoutHistory(today);
 const workouts = Object.values(workoutLog).reduce((sum, day) => sum + day.length, 0);
 const storedMiB = (value: unknown) => (Buffer.from(JSON.stringify(value), "latin1").toString("base64").length / 1024 / 1024).toFixed(2);
 
-const port = await freePort();
-const server = await preview({
-  configFile: resolve(import.meta.dirname, "../vite.config.ts"),
-  logLevel: "warn",
-  preview: { host: "127.0.0.1", port, strictPort: true },
-});
-const browser = await launchChromium();
-let history: Figures;
-let bare: Figures;
-try {
-  const baseUrl = `http://127.0.0.1:${port}/`;
-  history = await measure(browser, baseUrl, { logData, workoutLog });
-  bare = await measure(browser, baseUrl, {});
-} finally {
-  await browser.close();
-  await server.close();
-}
+const { history, bare } = await withPreviewBrowser(async (browser, baseUrl) => ({
+  history: await measure(browser, baseUrl, { logData, workoutLog }),
+  bare: await measure(browser, baseUrl, {}),
+}));
 
 console.log(
   `workout history: ${Object.keys(workoutLog).length} days, ${workouts} workouts (${storedMiB(workoutLog)} MiB stored), beside ${storedMiB(logData)} MiB of food log (Base64)`,
@@ -112,6 +70,6 @@ const rows: Array<[string, keyof Figures]> = [
 ];
 for (const [what, key] of rows) {
   console.log(`${what}, script time of the click (Chromium):`);
-  console.log(`  five years of history: ${summary(history[key])}`);
-  console.log(`  bare store:            ${summary(bare[key])}`);
+  console.log(`  five years of history: ${spread(history[key], { upper: 0.95 })}`);
+  console.log(`  bare store:            ${spread(bare[key], { upper: 0.95 })}`);
 }

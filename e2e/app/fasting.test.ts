@@ -1,6 +1,5 @@
-import { spawnSync } from "node:child_process";
 import { afterEach, describe, expect, it } from "vitest";
-import { encodeStoredText } from "../support/storedRecords";
+import { writeRecord } from "./databaseFile";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus, type BusMonitor } from "./sessionBus";
@@ -24,14 +23,6 @@ afterEach(async () => {
   profile?.remove();
   profile = null;
 });
-
-// Writes a record into the closed app's database, encoded as the store keeps it.
-function writeRecord(databasePath: string, key: string, value: unknown): void {
-  const quoted = (text: string) => `'${text.replaceAll("'", "''")}'`;
-  const sql = `INSERT OR REPLACE INTO records(key, value) VALUES(${quoted(key)}, ${quoted(encodeStoredText(value))});`;
-  const out = spawnSync("sqlite3", [databasePath, sql], { encoding: "utf8" });
-  if (out.status !== 0) throw new Error(`sqlite3 failed: ${out.stderr}`);
-}
 
 interface StoredFast {
   active: boolean;

@@ -1,6 +1,5 @@
-import { spawnSync } from "node:child_process";
 import { afterEach, describe, expect, it } from "vitest";
-import { encodeStoredText } from "../support/storedRecords";
+import { writeRecord } from "./databaseFile";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus, type BusMonitor } from "./sessionBus";
@@ -37,14 +36,6 @@ const clockTime = (ms: number) => {
   return `${pad2(d.getHours())}:${pad2(d.getMinutes())}`;
 };
 const secondOfMinute = (ms: number) => (ms / 1000) % 60;
-
-// Writes a record into the closed app's database, encoded as the store keeps it.
-function writeRecord(databasePath: string, key: string, value: unknown): void {
-  const quoted = (text: string) => `'${text.replaceAll("'", "''")}'`;
-  const sql = `INSERT OR REPLACE INTO records(key, value) VALUES(${quoted(key)}, ${quoted(encodeStoredText(value))});`;
-  const out = spawnSync("sqlite3", [databasePath, sql], { encoding: "utf8" });
-  if (out.status !== 0) throw new Error(`sqlite3 failed: ${out.stderr}`);
-}
 
 describe("desktop notifications", () => {
   it("a custom reminder reaches the desktop's notification service at its minute", { timeout: 240_000 }, async () => {

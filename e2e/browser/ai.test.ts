@@ -1,9 +1,8 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, inject, it } from "vitest";
+import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { todayKey } from "../../core/store/dates";
 import { aiReply, FakeAiProvider, type AiReply } from "../support/fakeAiProvider";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 import { defaultRecord } from "../../core/records/schema";
 
 const SMART_ADD_INSTRUCTION =
@@ -14,33 +13,27 @@ const GEMINI_PATH = `/v1beta/models/${defaultRecord("aiEndpoints").gemini.model}
 const DESCRIPTION = "A large chicken salad with avocado and a handful of almonds";
 const ESTIMATE = '{"name":"Chicken Salad","calories":512.5,"protein":40,"carbs":12,"fat":30}';
 
-let browser: Browser;
 let app: AppPage;
 let fake: FakeAiProvider;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const today = todayKey();
 // Made up per run, so a match can only come from this run.
 const geminiKey = `AIzaE2eGemini${Date.now()}`;
 const chatgptKey = `sk-e2e-chatgpt-${Date.now()}`;
 
 beforeAll(async () => {
-  browser = await launchChromium();
   fake = await FakeAiProvider.start();
 });
 afterAll(async () => {
-  await browser?.close();
   await fake?.close();
 });
 beforeEach(() => {
   fake.reset();
   fake.defaultText = ESTIMATE;
 });
-afterEach(async () => {
-  await app?.close();
-});
 
 async function openApp() {
-  app = await AppPage.open(browser, baseUrl, {
+  app = await pages.open({
     seed: {
       profile: ONBOARDED_PROFILE,
       serviceEndpoints: { openFoodFacts: "", openMeteo: "", bigDataCloud: "" },

@@ -1,30 +1,23 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, expect, inject, it } from "vitest";
+import { afterAll, beforeAll, expect, it } from "vitest";
 import { todayKey } from "../../core/store/dates";
 import { FakeWeather } from "../support/fakeWeather";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
 let weather: FakeWeather;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const today = todayKey();
 
 beforeAll(async () => {
-  browser = await launchChromium();
   weather = await FakeWeather.start();
 });
 afterAll(async () => {
-  await browser?.close();
   await weather?.close();
-});
-afterEach(async () => {
-  await app?.close();
 });
 
 async function openDashboard(seed: Record<string, unknown> = {}) {
-  app = await AppPage.open(browser, baseUrl, {
+  app = await pages.open({
     seed: {
       profile: ONBOARDED_PROFILE,
       goals: { calories: 2000, protein: 150, carbs: 250, fat: 70, sugar: 30, fiber: 25, sodium: 2300, water: 8 },
@@ -32,7 +25,7 @@ async function openDashboard(seed: Record<string, unknown> = {}) {
       ...seed,
     },
   });
-  await app.context.grantPermissions(["geolocation"], { origin: baseUrl });
+  await app.context.grantPermissions(["geolocation"], { origin: pages.baseUrl });
   await app.context.setGeolocation({ latitude: 47.07, longitude: 15.44 });
   await app.waitPastSplash();
   await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("dashboard");

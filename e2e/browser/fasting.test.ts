@@ -1,7 +1,6 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
 interface StoredFast {
   active: boolean;
@@ -11,23 +10,12 @@ interface StoredFast {
   completedFastsCount?: number;
 }
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const HOUR = 3_600_000;
 
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
-
 async function openFasting(seed: Record<string, unknown> = {}) {
-  app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE, ...seed } });
+  app = await pages.open({ seed: { profile: ONBOARDED_PROFILE, ...seed } });
   await app.waitPastSplash();
   await app.goTo("Fasting");
   await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("fasting");

@@ -1,36 +1,29 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { shiftDayKey } from "../../core/dayLog/dayKeys";
 import { todayKey } from "../../core/store/dates";
 import { FakeOpenFoodFacts } from "../support/fakeOpenFoodFacts";
 import { freePort } from "../support/freePort";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
 interface StoredDay {
   meals: Array<{ id: number; name: string; calories: number; mealType: string; source?: string }>;
   water: number;
 }
 
-let browser: Browser;
 let app: AppPage;
 let offFake: FakeOpenFoodFacts;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 
 beforeAll(async () => {
-  browser = await launchChromium();
   offFake = await FakeOpenFoodFacts.start();
 });
 afterAll(async () => {
-  await browser?.close();
   await offFake?.close();
-});
-afterEach(async () => {
-  await app?.close();
 });
 
 async function openFoodLog(seed: Record<string, unknown> = {}) {
-  app = await AppPage.open(browser, baseUrl, {
+  app = await pages.open({
     seed: {
       profile: ONBOARDED_PROFILE,
       serviceEndpoints: { openFoodFacts: offFake.baseUrl, openMeteo: "", bigDataCloud: "" },

@@ -1,27 +1,15 @@
-import type { Browser } from "playwright-core";
 import { readFileSync } from "node:fs";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { createPasswordDigest } from "../../core/lock/passwordHashing";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const { passwordPepper } = JSON.parse(readFileSync(new URL("../../build.config.json", import.meta.url), "utf8"));
 // Seeded digests need no real cost: the app checks with the count a digest carries. The
 // Privacy test below has the app make a digest at its real count.
 const seededDigest = (password: string) => createPasswordDigest(password, passwordPepper, 1);
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
 
 const toast = () => app.page.getByRole("status");
 
@@ -34,7 +22,7 @@ async function typePassword(password: string) {
 describe("application lock", () => {
   it("asks for the password at start, counts a wrong one and lets the right one in", async () => {
     const hash = await seededDigest("blue-heron");
-    app = await AppPage.open(browser, baseUrl, {
+    app = await pages.open({
       seed: { profile: ONBOARDED_PROFILE, passwordLock: { enabled: true, hash } },
     });
     await app.page.getByRole("heading", { name: "Application Locked" }).waitFor();
@@ -54,7 +42,7 @@ describe("application lock", () => {
 
   it("a lock-out stored before the start shows its countdown", async () => {
     const hash = await seededDigest("blue-heron");
-    app = await AppPage.open(browser, baseUrl, {
+    app = await pages.open({
       seed: {
         profile: ONBOARDED_PROFILE,
         passwordLock: { enabled: true, hash },
@@ -68,7 +56,7 @@ describe("application lock", () => {
   });
 
   it("a password set in the Privacy settings locks the next start", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     await app.openSettings("Privacy");
     const lockSwitch = app.page.getByRole("switch", { name: "Password Lock" });
@@ -98,7 +86,7 @@ describe("application lock", () => {
 describe("parental controls", () => {
   it("a restricted view opens for 5 minutes after the parental password", async () => {
     const passwordHash = await seededDigest("parent-pw");
-    app = await AppPage.open(browser, baseUrl, {
+    app = await pages.open({
       seed: { profile: ONBOARDED_PROFILE, parentalControls: { enabled: true, passwordHash, restrictedApps: ["recipes"] } },
     });
     await app.waitPastSplash();

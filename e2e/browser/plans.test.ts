@@ -1,23 +1,11 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, expect, inject, it } from "vitest";
+import { expect, it } from "vitest";
 import { shiftDayKey } from "../../core/dayLog/dayKeys";
 import { todayKey } from "../../core/store/dates";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
+const pages = pageSession();
 
 interface StoredPlan {
   id: string;
@@ -28,7 +16,7 @@ interface StoredPlan {
 const storedPlans = async () => (await app.readRecord("customWorkoutPlans")) as StoredPlan[];
 
 it("a plan written in the editor keeps its name across saves, and once started shows on the dashboard", async () => {
-  app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+  app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
   await app.waitPastSplash();
   await app.goTo("Plans");
   const view = app.page.locator("[data-view='plans']");
@@ -76,7 +64,7 @@ it("a plan written in the editor keeps its name across saves, and once started s
 it("shows no plan card on a rest day of the started plan", async () => {
   // Started three days ago: today is day 4 of "3-Day Full Body Blast", a rest day.
   const startDate = shiftDayKey(todayKey(), -3);
-  app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE, activeWorkoutPlan: { planId: "wp_1", startDate } } });
+  app = await pages.open({ seed: { profile: ONBOARDED_PROFILE, activeWorkoutPlan: { planId: "wp_1", startDate } } });
   await app.waitPastSplash();
   await app.page.getByText("Logging Streak").waitFor();
   expect(await app.page.getByLabel("Today's Plan", { exact: true }).count()).toBe(0);

@@ -1,26 +1,14 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const GOALS = { calories: 2000, protein: 100, carbs: 200, fat: 60, sugar: 41, fiber: 33, sodium: 1800, water: 10 };
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
 
 describe("goals page", () => {
   it("recommends goals for the chosen weight goal and stores them on save", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE, goals: GOALS } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE, goals: GOALS } });
     await app.waitPastSplash();
     await app.openSettings("Goals");
     const calories = app.page.getByPlaceholder("Calories (kcal)");

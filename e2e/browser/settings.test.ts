@@ -1,34 +1,22 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession, type OpenOptions } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 
 const SECTION_LABELS = [
   "Account", "Personal Info", "Goals", "Budget", "Achievements", "Notifications", "AI Settings",
   "AI Learning (Experimental)", "Appearance", "Privacy", "Parental Controls", "Data Management", "About",
 ];
 
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
-
-async function start(options: Parameters<typeof AppPage.open>[2] = {}) {
-  app = await AppPage.open(browser, baseUrl, { ...options, seed: { profile: ONBOARDED_PROFILE, ...options.seed } });
+async function start(options: OpenOptions = {}) {
+  app = await pages.open({ ...options, seed: { profile: ONBOARDED_PROFILE, ...options.seed } });
   await app.waitPastSplash();
 }
 
 // The hub as it first shows, no section chosen.
-async function openHub(options: Parameters<typeof AppPage.open>[2] = {}) {
+async function openHub(options: OpenOptions = {}) {
   await start(options);
   await app.goTo("Settings");
   await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("settings");
@@ -98,7 +86,7 @@ describe("settings hub", () => {
 
   it("deleting the account starts afresh in the profile setup", async () => {
     // Seeded after the first load: the seeding script of AppPage would refill the emptied store.
-    app = await AppPage.open(browser, baseUrl);
+    app = await pages.open();
     await app.waitPastSplash();
     await app.page.evaluate((profile) => {
       localStorage.setItem("profile", btoa(JSON.stringify(profile)));
@@ -151,7 +139,7 @@ describe("appearance and the taskbar", () => {
   });
 
   it("the quick-access panel's Add App opens the chooser, whose clicks are stored at once", async () => {
-    app = await AppPage.open(browser, baseUrl, {
+    app = await pages.open({
       seed: { profile: ONBOARDED_PROFILE, appPreferences: { unitSystem: "metric", startPage: "dashboard", isTaskbarEnabled: true, quickAccessApps: ["log"] } },
     });
     await app.waitPastSplash();

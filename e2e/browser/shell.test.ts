@@ -1,28 +1,16 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { appCatalogue } from "../../ui/app/appCatalogue";
 import { recordsKeptWhole } from "../support/storedRecords";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 import { recordKeys } from "../../core/records/schema";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
+const pages = pageSession();
 
 describe("first start", () => {
   it("shows the splash, then the profile set-up, with every record stored", async () => {
-    app = await AppPage.open(browser, baseUrl);
+    app = await pages.open();
     await expect.poll(() => app.page.getByText("Loading Fenruda...").isVisible()).toBe(true);
     expect(await app.page.getByText("Version 3.0.0").isVisible()).toBe(true);
     await app.waitPastSplash();
@@ -40,7 +28,7 @@ describe("navigation", () => {
   ];
 
   it("every sidebar destination switches the view", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     await expect.poll(() => app.shownView().getAttribute("data-view")).toBe("dashboard");
     for (const [label, view] of sidebarViews) {
@@ -51,7 +39,7 @@ describe("navigation", () => {
   });
 
   it("the stored start page opens first, and Insights follows its setting", async () => {
-    app = await AppPage.open(browser, baseUrl, {
+    app = await pages.open({
       seed: {
         profile: ONBOARDED_PROFILE,
         appPreferences: { unitSystem: "metric", startPage: "reports" },
@@ -65,7 +53,7 @@ describe("navigation", () => {
   });
 
   it("the context menu opens at the pointer and switches the view", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     const menu = app.page.getByRole("menu");
     // Right after start a first right-click can go unanswered here; a person would click again.
@@ -87,7 +75,7 @@ describe("navigation", () => {
   });
 
   it("a narrow window hides the sidebar behind the menu button", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE }, width: 700 });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE }, width: 700 });
     await app.waitPastSplash();
     expect(await app.sidebar().isVisible()).toBe(false);
     await app.page.getByRole("button", { name: "Open menu" }).click();
@@ -102,7 +90,7 @@ describe("navigation", () => {
 
 describe("connectivity", () => {
   it("going offline opens the notice; coming back shows a toast and keeps a notification", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     await app.context.setOffline(true);
     const notice = app.page.getByRole("dialog", { name: "No Internet Connection" });
@@ -118,7 +106,7 @@ describe("connectivity", () => {
   });
 
   it("Continue Offline closes the notice", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     await app.context.setOffline(true);
     await app.page.getByRole("button", { name: "Continue Offline" }).click();

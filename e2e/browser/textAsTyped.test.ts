@@ -1,23 +1,11 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, expect, inject, it } from "vitest";
+import { expect, it } from "vitest";
 import { todayKey } from "../../core/store/dates";
 import { appCatalogue } from "../../ui/app/appCatalogue";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
+const pages = pageSession();
 
 const TYPED_NAME = "Zoë O'Brien & <Co>";
 // As stored: names are kept with six characters escaped.
@@ -31,7 +19,7 @@ const views = appCatalogue.navigationItems
 
 it("every view shows stored names as typed, huge figures without overflow, and no broken number", async () => {
   const meal = (id: number, name: string) => ({ id, name, calories: HUGE, protein: HUGE, carbs: 1, fat: 1, mealType: "Snacks" });
-  app = await AppPage.open(browser, baseUrl, {
+  app = await pages.open({
     seed: {
       profile: { ...ONBOARDED_PROFILE, name: STORED_NAME },
       goals: { calories: HUGE, protein: 150, carbs: 300, fat: 80, sugar: 30, fiber: 25, sodium: 2300, water: 8 },

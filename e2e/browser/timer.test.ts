@@ -1,25 +1,13 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
-let browser: Browser;
 let app: AppPage;
-const baseUrl = inject("baseUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-});
-afterEach(async () => {
-  await app?.close();
-});
+const pages = pageSession();
 
 describe("the timer window", () => {
   it("opens from the sidebar; the stopwatch laps and stops; the interval timer is ready", async () => {
-    app = await AppPage.open(browser, baseUrl, { seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
     await app.waitPastSplash();
     await app.goTo("Timer");
     const dialog = app.page.getByRole("dialog", { name: "Timer" });

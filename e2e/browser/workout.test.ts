@@ -1,10 +1,9 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, expect, inject, it } from "vitest";
+import { afterAll, beforeAll, expect, it } from "vitest";
 import { defaultRecord } from "../../core/records/schema";
 import { todayKey } from "../../core/store/dates";
 import { FakeAiProvider } from "../support/fakeAiProvider";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
-import { launchChromium } from "./browser";
+import { pageSession } from "./pageSession";
 
 interface StoredWorkout {
   id: number;
@@ -15,30 +14,24 @@ interface StoredWorkout {
   description?: string;
 }
 
-let browser: Browser;
 let app: AppPage;
 let fake: FakeAiProvider;
-const baseUrl = inject("baseUrl");
+const pages = pageSession();
 const today = todayKey();
 const geminiKey = `AIzaE2eWorkout${Date.now()}`;
 const AI_REPLY = "Name: Morning Run, Calories: 350";
 
 beforeAll(async () => {
-  browser = await launchChromium();
   fake = await FakeAiProvider.start();
   // Any other AI request of the app (a tip) gets the same text and is told apart below.
   fake.defaultText = AI_REPLY;
 });
 afterAll(async () => {
-  await browser?.close();
   await fake?.close();
-});
-afterEach(async () => {
-  await app?.close();
 });
 
 async function openWithKey() {
-  app = await AppPage.open(browser, baseUrl, {
+  app = await pages.open({
     seed: {
       // 64 kg.
       profile: ONBOARDED_PROFILE,
