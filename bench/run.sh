@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Prints start-up and bridge figures for the built app under a virtual display,
-# then food-log figures, then this tree against the baseline revision in the real app.
+# Prints, in this order: start-up and bridge figures for the built app under a virtual
+# display; food-log and workout-view figures over five years of history (browser mode,
+# headless Chromium); progress photos kept apart from the records, in the real app; this
+# tree against the baseline revision in the real app; the stopwatch against the clock
+# over ten minutes (browser mode).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The last revision before day rows and batched writes.
 BASELINE=d9a1379
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/startup.ts
-# Food log over five years of generated history (browser mode, headless Chromium).
 npx tsx bench/foodLog.ts
+npx tsx bench/workoutView.ts
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/pictures.ts
 baseline=$(bench/buildBaseline.sh "$BASELINE")
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/appBeforeAfter.ts "$baseline" "baseline $BASELINE"
+npx tsx bench/stopwatchDrift.ts

@@ -1,4 +1,5 @@
 import { decodeRecord } from "../store/codec";
+import { browserPictures } from "./browserPictures";
 import { BridgeError } from "./commands";
 import { httpRefusal } from "./httpTargets";
 import { configuredKeyOrigin, keyHeader } from "./keyedRequest";
@@ -48,6 +49,7 @@ function showWebNotification(title: string, body: string): void {
 // localStorage would keep them in the clear.
 export function createBrowserPlatform(storage: Storage, openWindow: (url: string) => void): Platform {
   const keys = new Map<KeyProvider, string>();
+  const pictures = browserPictures();
   const keyOf = (provider: KeyProvider, url: string) => {
     const stored = storage.getItem("aiEndpoints");
     const origin = configuredKeyOrigin(provider, stored === null ? undefined : decodeRecord(stored));
@@ -65,8 +67,17 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
         return { entries, recoveredFile: null };
       },
       commit: async (changes) => commitToStorage(storage, changes),
-      clear: async () => storage.clear(),
+      // Pictures go with the records, as the host's clear does.
+      clear: async () => {
+        storage.clear();
+        try {
+          await pictures.remove(await pictures.list());
+        } catch (error) {
+          console.error("Failed to remove the pictures:", error);
+        }
+      },
     },
+    pictures,
     openExternal: async (url) => openWindow(url),
     greet: async (name) => `Hello, ${name}! You've been greeted from the browser.`,
     secrets: {

@@ -7,6 +7,9 @@ export interface BridgeCommands {
   "store.remove": { args: { key: string }; result: null };
   "store.commit": { args: { set: Record<string, string>; remove: string[] }; result: null };
   "store.clear": { args: Record<string, never>; result: null };
+  "pictures.put": { args: { mime: string; base64: string }; result: { hash: string } };
+  "pictures.remove": { args: { hashes: string[] }; result: null };
+  "pictures.list": { args: Record<string, never>; result: { hashes: string[] } };
   "link.open": { args: { url: string }; result: null };
   "http.request": {
     args: { method: string; url: string; headers?: Record<string, string>; body?: string | null; withKeyOf?: "gemini" | "chatgpt" };

@@ -1,5 +1,6 @@
 import type { Platform } from "./platform";
 import { NativeBridge, type MessageHandler } from "./nativeBridge";
+import { nativePictures } from "./nativePictures";
 
 export function createNativePlatform(handler: MessageHandler): Platform {
   const bridge = new NativeBridge(handler);
@@ -14,6 +15,7 @@ export function createNativePlatform(handler: MessageHandler): Platform {
       get: (provider) => bridge.send("secret.get", { provider }),
       set: async (provider, value) => void (await bridge.send("secret.set", { provider, value })),
     },
+    pictures: nativePictures(bridge),
     openExternal: async (url) => void (await bridge.send("link.open", { url })),
     greet: (name) => bridge.send("greet", { name }),
     http: (request) => bridge.send("http.request", request),

@@ -49,10 +49,24 @@ export interface SecretsPort {
   set(provider: KeyProvider, value: string): Promise<void>;
 }
 
+// Pictures kept apart from the records, named by the SHA-256 (hex) of their bytes.
+// `put` resolves only once the bytes are durable, so a record written after it
+// never names missing bytes.
+export interface PicturePort {
+  // A "data:<mime>;base64,<data>" URL in; the picture's hash out.
+  put(dataUrl: string): Promise<string>;
+  remove(hashes: string[]): Promise<void>;
+  list(): Promise<string[]>;
+  // A URL an <img> can show; the thumbnail is the picture itself where none is made.
+  urlOf(hash: string, size: "thumbnail" | "full"): Promise<string>;
+  dataUrlOf(hash: string): Promise<string>;
+}
+
 export interface Platform {
   readonly kind: "native" | "browser";
   readonly store: StorePort;
   readonly secrets: SecretsPort;
+  readonly pictures: PicturePort;
   openExternal(url: string): Promise<void>;
   greet(name: string): Promise<string>;
   http(request: HttpRequest): Promise<HttpResponse>;

@@ -1,10 +1,38 @@
 import { BridgeError } from "../platform/commands";
-import type { HttpRequest, HttpResponse, KeyProvider, Platform, StoreChanges } from "../platform";
+import type { HttpRequest, HttpResponse, KeyProvider, PicturePort, Platform, StoreChanges } from "../platform";
+import { base64ToBytes, dataUrlParts, sha256Hex } from "../platform/dataUrlParts";
+
+// Pictures by hash as data URLs; `failWith` makes every put fail with that host error.
+function memoryPictures(pictures: Map<string, string>, control: { failPicturesWith: Error | null; picturePuts: number }): PicturePort {
+  return {
+    put: async (dataUrl) => {
+      if (control.failPicturesWith) throw control.failPicturesWith;
+      const parts = dataUrlParts(dataUrl);
+      if (!parts) throw new BridgeError("bad_request", "not a Base64 data URL");
+      const hash = await sha256Hex(base64ToBytes(parts.base64));
+      control.picturePuts++;
+      pictures.set(hash, dataUrl);
+      return hash;
+    },
+    remove: async (hashes) => hashes.forEach((hash) => pictures.delete(hash)),
+    list: async () => [...pictures.keys()],
+    urlOf: async (hash, size) => `memory://pictures/${hash}${size === "thumbnail" ? "?size=thumb" : ""}`,
+    dataUrlOf: async (hash) => {
+      const found = pictures.get(hash);
+      if (found === undefined) throw new BridgeError("store", `no picture ${hash}`);
+      return found;
+    },
+  };
+}
 
 // A platform whose store is a plain map, with a switch to make writes fail.
 export function memoryPlatform(initial: Record<string, string> = {}) {
   const entries = new Map(Object.entries(initial));
+  // Stored pictures by hash, as the data URLs they were put with.
+  const pictures = new Map<string, string>();
   const state = {
+    failPicturesWith: null as Error | null,
+    picturePuts: 0,
     failWrites: false,
     // Every pair set, in order, and every commit as it was sent.
     writes: [] as Array<[string, string]>,
@@ -47,6 +75,7 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
         else state.secrets.set(provider, value);
       },
     },
+    pictures: memoryPictures(pictures, state),
     openExternal: async () => {},
     greet: async (name) => `Hello, ${name}!`,
     http: async (request) => {
@@ -57,5 +86,5 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     notify: async (title, body) => void state.notifications.push({ title, body }),
     flush: async () => {},
   };
-  return { platform, entries, state };
+  return { platform, entries, pictures, state };
 }

@@ -6,9 +6,11 @@
 #include "app/config.hpp"
 #include "app/fatal.hpp"
 #include "bridge/dispatcher.hpp"
+#include "commands/picture_serving.hpp"
 #include "platform/app_backend.hpp"
 #include "platform/http_backend.hpp"
 #include "platform/secret_backend.hpp"
+#include "platform/thumbnail_backend.hpp"
 #include "util/log.hpp"
 
 namespace fenruda::app {
@@ -20,9 +22,14 @@ platform::WebViewOptions web_view_options(bool automation) {
   return {std::string(config::kAppId), std::string(config::kProductName), config::kVersion, automation};
 }
 
-void wire(platform::AppBackend& backend, const AppContext& context, const bridge::Dispatcher& dispatcher) {
+void wire(platform::AppBackend& backend, AppContext& context, const bridge::Dispatcher& dispatcher) {
   const std::string origin(config::kAppOrigin);
-  backend.serve_scheme(config::kScheme, [&context, origin](std::string_view uri) {
+  backend.serve_scheme(config::kScheme, [&context, origin](std::string_view uri) -> Result<assets::ServedAsset> {
+    // Stored pictures share the app's origin, so the page shows them like its own files.
+    if (auto picture = commands::picture_request(origin, uri)) {
+      if (!*picture) return picture->error();
+      return commands::serve_picture(context.store, picture->value(), platform::make_thumbnail);
+    }
     return assets::serve_uri(context.assets, origin, uri);
   });
   backend.attach_bridge(config::kBridgeName,
@@ -50,7 +57,8 @@ int run_application(const Options& options) {
                                   },
                               .secrets = *secret_store,
                               .http = *http_client,
-                              .store = context.store});
+                              .store = context.store,
+                              .make_thumbnail = platform::make_thumbnail});
 
   if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
   backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bridge/dispatcher.hpp"
 #include "http/http_client.hpp"
@@ -23,6 +25,14 @@ using OpenUrl = std::function<void(const std::string& url)>;
 
 void add_greet(bridge::Dispatcher& dispatcher);
 void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot);
+// Makes the small copy of a picture shown in tiles (its longer side at most
+// `max_side` pixels); nothing when it cannot be made.
+using MakeThumbnail = std::function<std::optional<std::string>(std::string_view picture, int max_side)>;
+
+// pictures.put / pictures.remove / pictures.list on the store's picture table.
+// With `make_thumbnail`, a put also makes the picture's thumbnail, so a view of
+// many tiles never waits for them to be made.
+void add_picture_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot, MakeThumbnail make_thumbnail = nullptr);
 void add_link_commands(bridge::Dispatcher& dispatcher, OpenUrl open_url);
 // What http.request reads to attach a provider's key: the `aiEndpoints`
 // record and the credential store.
@@ -44,6 +54,8 @@ struct Services {
   secrets::SecretStore& secrets;
   http::HttpClient& http;
   StoreSlot& store;
+  // Absent: thumbnails are made when first shown.
+  MakeThumbnail make_thumbnail = nullptr;
 };
 
 // Registers every command the page can send: the one list the page's

@@ -40,12 +40,25 @@ Result<DbHandle> open_file(const std::filesystem::path& file, int flags) {
   return db;
 }
 
-// integrity_check rather than quick_check: it also matches the key index
-// against the table, which is what every lookup by key relies on, and the
-// file is small enough to check in full once per start.
-Result<void> check_integrity(sqlite3* db) {
+bool has_table(sqlite3* db, const char* name) {
   sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &raw, nullptr);
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1, &raw, nullptr) !=
+      SQLITE_OK) {
+    return false;
+  }
+  const Statement lookup(raw);
+  sqlite3_bind_text(raw, 1, name, -1, SQLITE_STATIC);
+  return sqlite3_step(raw) == SQLITE_ROW;
+}
+
+// integrity_check rather than quick_check: it also matches the key index
+// against the table, which is what every lookup by key relies on. Only the
+// records are checked at each start: the pictures can hold hundreds of
+// megabytes, and a damaged picture fails alone when it is read.
+Result<void> check_integrity(sqlite3* db) {
+  const char* sql = has_table(db, "records") ? "PRAGMA integrity_check(records)" : "PRAGMA integrity_check(1)";
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
   const Statement statement(raw);
   if (rc != SQLITE_OK) return failure(db, rc, "integrity check");
   rc = sqlite3_step(raw);
@@ -94,7 +107,10 @@ Result<DbHandle> open_for_use(const std::filesystem::path& file, DbHandle checke
   sqlite3* db = checked.get();
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS records ("
-                          "key TEXT PRIMARY KEY, value TEXT NOT NULL)"}) {
+                          "key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                          // hash: SHA-256 hex of bytes; thumbnail: NULL until made, empty when none can be.
+                          "CREATE TABLE IF NOT EXISTS pictures ("
+                          "hash TEXT PRIMARY KEY, mime TEXT NOT NULL, bytes BLOB NOT NULL, thumbnail BLOB)"}) {
     if (auto done = exec(db, sql); !done) return done.error();
   }
   return checked;

@@ -24,26 +24,6 @@ bool file_exists(const fs::path& file) {
   return fs::exists(fs::symlink_status(file, ec));
 }
 
-Result<Statement> prepare(sqlite3* db, const char* sql) {
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-    return Error{ErrorCode::failed, std::string(sql) + ": " + sqlite_message(db)};
-  }
-  return Statement(raw);
-}
-
-int bind(sqlite3_stmt* statement, int index, std::string_view text) {
-  // A null pointer would bind SQL NULL; an empty text must stay a text.
-  const char* data = text.data() != nullptr ? text.data() : "";
-  return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-std::string column_text(sqlite3_stmt* statement, int column) {
-  const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
-  const int size = sqlite3_column_bytes(statement, column);
-  return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
-}
-
 // Checks an existing file; moves it aside when it is unusable. Returns the
 // checked connection (null when there was no usable file).
 Result<DbHandle> keep_or_set_aside(const fs::path& file, std::time_t now, std::optional<std::string>& recovered) {
@@ -86,17 +66,18 @@ Result<void> RecordStore::prepare_statements() {
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_one_, "DELETE FROM records WHERE key = ?1"},
       {&delete_all_, "DELETE FROM records"},
-      // IMMEDIATE takes the write lock at once, so a busy file fails the
-      // commit before any change rather than half-way through it.
-      {&begin_, "BEGIN IMMEDIATE"},
-      {&commit_, "COMMIT"},
-      {&rollback_, "ROLLBACK"},
   };
   for (const auto& slot : slots) {
-    auto statement = prepare(db_.get(), slot.sql);
+    auto statement = prepare_persistent(db_.get(), slot.sql);
     if (!statement) return statement.error();
     *slot.target = std::move(statement).value();
   }
+  auto transaction = prepare_transaction(db_.get());
+  if (!transaction) return transaction.error();
+  transaction_ = std::move(transaction).value();
+  auto pictures = PictureStore::open(db_.get());
+  if (!pictures) return pictures.error();
+  pictures_ = std::make_unique<PictureStore>(std::move(pictures).value());
   return {};
 }
 
@@ -105,7 +86,7 @@ Result<Entries> RecordStore::load_all() {
   Entries entries;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(select_all_.get())) == SQLITE_ROW) {
-    entries.emplace_back(column_text(select_all_.get(), 0), column_text(select_all_.get(), 1));
+    entries.emplace_back(column_bytes(select_all_.get(), 0), column_bytes(select_all_.get(), 1));
   }
   if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "load: " + sqlite_message(db_.get())};
   return entries;
@@ -113,44 +94,37 @@ Result<Entries> RecordStore::load_all() {
 
 Result<std::optional<std::string>> RecordStore::get(std::string_view key) {
   const StatementScope scope(select_one_.get());
-  if (bind(select_one_.get(), 1, key) != SQLITE_OK)
+  if (bind_text(select_one_.get(), 1, key) != SQLITE_OK)
     return Error{ErrorCode::invalid, "get: " + sqlite_message(db_.get())};
   const int rc = sqlite3_step(select_one_.get());
-  if (rc == SQLITE_ROW) return std::optional<std::string>(column_text(select_one_.get(), 0));
+  if (rc == SQLITE_ROW) return std::optional<std::string>(column_bytes(select_one_.get(), 0));
   if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "get: " + sqlite_message(db_.get())};
   return std::optional<std::string>();
 }
 
 // A single statement in autocommit mode is one transaction; with WAL and
 // synchronous=FULL it is on disk when sqlite3_step returns.
-Result<void> RecordStore::run_write(sqlite3_stmt* statement) {
-  const int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) {
-    const auto code = (rc & 0xff) == SQLITE_BUSY ? ErrorCode::busy : ErrorCode::failed;
-    return Error{code, sqlite_message(db_.get())};
-  }
-  return {};
-}
-
 Result<void> RecordStore::set(std::string_view key, std::string_view value) {
   const StatementScope scope(upsert_.get());
-  if (bind(upsert_.get(), 1, key) != SQLITE_OK || bind(upsert_.get(), 2, value) != SQLITE_OK) {
+  if (bind_text(upsert_.get(), 1, key) != SQLITE_OK || bind_text(upsert_.get(), 2, value) != SQLITE_OK) {
     return Error{ErrorCode::invalid, "set: " + sqlite_message(db_.get())};
   }
-  return run_write(upsert_.get());
+  return step_write(db_.get(), upsert_.get());
 }
 
 Result<void> RecordStore::remove(std::string_view key) {
   const StatementScope scope(delete_one_.get());
-  if (bind(delete_one_.get(), 1, key) != SQLITE_OK) {
+  if (bind_text(delete_one_.get(), 1, key) != SQLITE_OK) {
     return Error{ErrorCode::invalid, "remove: " + sqlite_message(db_.get())};
   }
-  return run_write(delete_one_.get());
+  return step_write(db_.get(), delete_one_.get());
 }
 
 Result<void> RecordStore::clear() {
-  const StatementScope scope(delete_all_.get());
-  return run_write(delete_all_.get());
+  return in_transaction(db_.get(), transaction_, [this]() -> Result<void> {
+    if (auto done = step_write(db_.get(), delete_all_.get()); !done) return done;
+    return pictures_->clear_within_transaction();
+  });
 }
 
 Result<void> RecordStore::apply(const Changes& changes) {
@@ -164,21 +138,7 @@ Result<void> RecordStore::apply(const Changes& changes) {
 }
 
 Result<void> RecordStore::commit(const Changes& changes) {
-  {
-    const StatementScope begin(begin_.get());
-    if (auto begun = run_write(begin_.get()); !begun) return begun;
-  }
-  auto applied = apply(changes);
-  if (applied) {
-    const StatementScope commit(commit_.get());
-    applied = run_write(commit_.get());
-  }
-  if (!applied && !sqlite3_get_autocommit(db_.get())) {
-    const StatementScope rollback(rollback_.get());
-    // A failed rollback leaves nothing more to do: closing discards the transaction.
-    (void)run_write(rollback_.get());
-  }
-  return applied;
+  return in_transaction(db_.get(), transaction_, [&] { return apply(changes); });
 }
 
 }  // namespace fenruda::store

@@ -2,12 +2,14 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "store/picture_store.hpp"
 #include "store/sqlite_handles.hpp"
 #include "util/result.hpp"
 
@@ -36,6 +38,7 @@ class RecordStore {
   Result<std::optional<std::string>> get(std::string_view key);
   Result<void> set(std::string_view key, std::string_view value);
   Result<void> remove(std::string_view key);
+  // Every record and every picture, in one transaction.
   Result<void> clear();
   // Applies the removals, then the values, in one transaction: all of them
   // are on disk when it returns, or none is.
@@ -44,10 +47,12 @@ class RecordStore {
   // File name the unreadable database was moved to during open(), if any.
   [[nodiscard]] const std::optional<std::string>& recovered_file() const { return recovered_file_; }
 
+  // The pictures kept in the same database.
+  PictureStore& pictures() { return *pictures_; }
+
  private:
   RecordStore() = default;
   Result<void> prepare_statements();
-  Result<void> run_write(sqlite3_stmt* statement);
   Result<void> apply(const Changes& changes);
 
   DbHandle db_;
@@ -56,9 +61,9 @@ class RecordStore {
   Statement upsert_;
   Statement delete_one_;
   Statement delete_all_;
-  Statement begin_;
-  Statement commit_;
-  Statement rollback_;
+  TransactionStatements transaction_;
+  // Held apart so that its borrowed connection survives moves of this store.
+  std::unique_ptr<PictureStore> pictures_;
   std::optional<std::string> recovered_file_;
 };
 

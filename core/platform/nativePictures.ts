@@ -1,0 +1,27 @@
+import { BridgeError } from "./commands";
+import { blobToDataUrl, dataUrlParts } from "./dataUrlParts";
+import type { NativeBridge } from "./nativeBridge";
+import type { PicturePort } from "./platform";
+
+// The host serves stored pictures on the app's own origin; only the hash crosses
+// the bridge after the one put.
+export const nativePictureUrl = (hash: string, size: "thumbnail" | "full") =>
+  `/pictures/${hash}${size === "thumbnail" ? "?size=thumb" : ""}`;
+
+export function nativePictures(bridge: NativeBridge): PicturePort {
+  return {
+    put: async (dataUrl) => {
+      const parts = dataUrlParts(dataUrl);
+      if (!parts) throw new BridgeError("bad_request", "not a Base64 data URL");
+      return (await bridge.send("pictures.put", parts)).hash;
+    },
+    remove: async (hashes) => void (await bridge.send("pictures.remove", { hashes })),
+    list: async () => (await bridge.send("pictures.list", {})).hashes,
+    urlOf: async (hash, size) => nativePictureUrl(hash, size),
+    dataUrlOf: async (hash) => {
+      const response = await fetch(nativePictureUrl(hash, "full"));
+      if (!response.ok) throw new BridgeError("store", `picture ${hash} could not be read`);
+      return blobToDataUrl(await response.blob());
+    },
+  };
+}
