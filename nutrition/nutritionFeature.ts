@@ -9,6 +9,7 @@ import { useStarterGoals } from "./metrics/useStarterGoals";
 import { ProfileSetupWizard } from "./onboarding/ProfileSetupWizard";
 import { GoalsPage } from "./profilePages/GoalsPage";
 import { PersonalInfoPage } from "./profilePages/PersonalInfoPage";
+import { ProfileView } from "./profilePages/ProfileView";
 
 export const nutritionFeature: FeatureDescription = {
   views: [
@@ -26,7 +27,7 @@ export const nutritionFeature: FeatureDescription = {
     { key: "groceries", label: "Groceries", icon: ShoppingBasket, Component: PendingView, sidebar: { area: "list", position: 140 }, navigationPosition: 140 },
     { key: "budget", label: "Budget", icon: PiggyBank, Component: PendingView, sidebar: { area: "list", position: 160 }, navigationPosition: 150 },
     { key: "planner", label: "Planner", icon: CalendarDays, Component: PendingView, sidebar: { area: "list", position: 170 }, navigationPosition: 160 },
-    { key: "profile", label: "Profile", icon: User, Component: PendingView, sidebar: { area: "footer", position: 20 }, navigationPosition: 210 },
+    { key: "profile", label: "Profile", icon: User, Component: ProfileView, sidebar: { area: "footer", position: 20 }, navigationPosition: 210 },
     // Reached from the start-page rule only; it has no place in any list.
     { key: "detailed_profile_setup", label: "Profile Setup", icon: UserCog, Component: ProfileSetupWizard, coversWindow: true },
   ],

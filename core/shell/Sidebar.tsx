@@ -5,6 +5,7 @@ import { LogoMark } from "../ui/LogoMark";
 import type { SidebarEntry } from "./appCatalogue";
 import { useCatalogue } from "./catalogueContext";
 import { useScrollHints } from "./useScrollHints";
+import { usePictureUrl } from "../pictures/usePictureUrl";
 
 export interface SidebarProps {
   // The view shown (already resolved, so an unknown key highlights the dashboard).
@@ -64,7 +65,7 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
   };
   // The timer opens a window, not a view, so it is never the current destination.
   const isCurrent = (entry: SidebarEntry) => entry.view !== undefined && entry.view === view;
-  const picture = typeof profile?.profilePicture === "string" && profile.profilePicture ? profile.profilePicture : null;
+  const picture = usePictureUrl(profile?.profilePicture, "thumbnail") ?? null;
 
   return (
     <nav

@@ -9,13 +9,13 @@ import { Card } from "../../core/ui/Card";
 import { dailyCalorieTarget, recommendMacros } from "../metrics/bodyMetrics";
 import { capitalise } from "../../core/util/capitalise";
 import { CardTitle, NumberFormField } from "./formParts";
+import { MACRO_RANGE } from "./profileDetails";
 import { saveGoals } from "./profileOperations";
 
 const WEIGHT_GOALS = ["lose", "maintain", "gain"] as const;
 
 type GoalField = "calories" | "protein" | "carbs" | "fat";
 
-const MACRO_RANGE: NumberRange = { min: 0, max: 1_000, label: "grams" };
 const GOAL_FIELDS: ReadonlyArray<{ field: GoalField; label: string; range: NumberRange }> = [
   { field: "calories", label: "Calories (kcal)", range: { min: 500, max: 10_000, label: "kcal", whole: true } },
   { field: "protein", label: "Protein (g)", range: MACRO_RANGE },

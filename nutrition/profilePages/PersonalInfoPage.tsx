@@ -6,8 +6,7 @@ import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
-import { activityLevels } from "../metrics/activityLevels";
-import { dailyCalorieTarget, formatFigure } from "../metrics/bodyMetrics";
+import { ActivityLevelChoice } from "./ActivityLevelChoice";
 import { capitalise } from "../../core/util/capitalise";
 import { CardTitle, Field, inputClass, NumberFormField } from "./formParts";
 import {
@@ -60,9 +59,6 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
   const isRefused = hasRefusedFigure(form, units);
   const save = () => showOutcome(savePersonalInfo(day, form, units));
 
-  // The levels are priced for the profile as it would be saved, at maintenance.
-  const priced = { ...bodyProfileOf(fields, weightText, units), weightGoal: "maintain" };
-
   return (
     <div className="space-y-6">
       <Card>
@@ -88,32 +84,12 @@ export function PersonalInfoPage({ currentDate, setView }: SettingsSectionProps)
           </label>
         </div>
         <div className="mt-6">
-          <span id="activity-level-label" className="text-sm text-gray-400">
-            Activity Level
-          </span>
-          <div role="group" aria-labelledby="activity-level-label" className="mt-2 space-y-2">
-            {activityLevels.map((level) => {
-              const isSelected = fields.activityLevel === level.value;
-              const kcal = dailyCalorieTarget({ ...priced, activityLevel: level.value });
-              return (
-                <button
-                  key={level.value}
-                  type="button"
-                  aria-pressed={isSelected}
-                  onClick={() => edit("activityLevel")(level.value)}
-                  className={`flex w-full items-center justify-between gap-4 rounded-xl border p-3 text-left transition-colors ${
-                    isSelected ? "border-teal-400 bg-teal-500/20" : "border-gray-700 bg-gray-800/50 hover:bg-white/5"
-                  }`}
-                >
-                  <span>
-                    <span className="block font-semibold">{level.name}</span>
-                    <span className="block text-sm text-gray-400">{level.description}</span>
-                  </span>
-                  <span className="shrink-0 font-semibold text-teal-300">{formatFigure(kcal)} kcal</span>
-                </button>
-              );
-            })}
-          </div>
+          <ActivityLevelChoice
+            body={bodyProfileOf(fields, weightText, units)}
+            value={fields.activityLevel}
+            onChange={edit("activityLevel")}
+            showDescriptions
+          />
         </div>
       </Card>
       <Card>

@@ -2,8 +2,10 @@
 import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
 import type { BodyUnits } from "../../core/numbers/units";
 import type { Goals } from "../../core/records/profile";
+import { releaseUnusedPictures } from "../../core/pictures";
 import { rootRecord } from "../../core/store/rootRecords";
 import { starterGoals } from "../metrics/bodyMetrics";
+import { hasRefusedDetail, profileWithDetails, typedMacros, type MacroDraft, type ProfileDetailsDraft } from "./profileDetails";
 import { hasRefusedFigure, measurementsWith, parsedWeight, profileWithPersonalInfo, type PersonalInfoForm } from "./personalInfo";
 
 // The weight is also logged for the shown day; nothing is stored without a valid one, nor
@@ -29,4 +31,28 @@ export function saveGoals(draft: Goals, weightGoal: string): Outcome {
 export function followStarterGoals(): void {
   const profile = rootRecord("profile").get();
   rootRecord("goals").set((goals) => starterGoals(goals, profile));
+}
+
+const CORRECT_FIGURES = "Please correct the figures marked in red.";
+
+// The body data edited on the profile page; the weight log is not touched.
+export function saveProfileDetails(draft: ProfileDetailsDraft): Outcome {
+  if (hasRefusedDetail(draft)) return refused(CORRECT_FIGURES);
+  rootRecord("profile").set((profile) => profileWithDetails(profile, draft));
+  return succeeded("Profile details updated!");
+}
+
+// Only the macros: the calorie goal and the goals no page shows are kept.
+export function saveMacroGoals(draft: MacroDraft): Outcome {
+  const macros = typedMacros(draft);
+  if (macros === null) return refused(CORRECT_FIGURES);
+  rootRecord("goals").set((goals) => ({ ...goals, ...macros }));
+  return succeeded("Goals updated!");
+}
+
+// `picture` is the reference the picture store gave; the former picture's bytes go once nothing refers to them.
+export function setProfilePicture(picture: string): Outcome {
+  rootRecord("profile").set((profile) => ({ ...profile, profilePicture: picture }));
+  releaseUnusedPictures().catch((error: unknown) => console.error("Could not release unused pictures:", error));
+  return succeeded("Profile picture updated!");
 }

@@ -9,6 +9,7 @@ import { ParentalUnlockDialog } from "../privacy/ParentalUnlockDialog";
 import { readOrCreateUserId } from "./accountOperations";
 import { copyText } from "./copyText";
 import { DeleteAccountDialog } from "./DeleteAccountDialog";
+import { usePictureUrl } from "../../core/pictures/usePictureUrl";
 
 const COPIED_MS = 2_000;
 
@@ -36,7 +37,7 @@ export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
     }
   };
 
-  const picture = profile.profilePicture || null;
+  const picture = usePictureUrl(profile.profilePicture, "thumbnail") ?? null;
 
   return (
     <Card>
