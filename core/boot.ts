@@ -1,3 +1,4 @@
+import { migrateInlinePictures } from "./pictures";
 import { initPlatform, type Platform } from "./platform";
 import type { StartTask } from "./shell/featureDescription";
 import { loadStore } from "./store/kvStore";
@@ -14,7 +15,8 @@ export interface BootResult {
 
 // Everything that must happen before the shell mounts: pick the platform, load every
 // stored pair once, bind the root records (which writes any missing defaults) and run
-// the features' start tasks (such as learning which AI keys the credential store holds).
+// the start tasks (moving inline pictures out of the records, and the features' own, such
+// as learning which AI keys the credential store holds).
 export async function boot(startTasks: readonly StartTask[]): Promise<BootResult> {
   const platform = initPlatform();
   const { recoveredFile } = await loadStore(platform.store);
@@ -27,7 +29,9 @@ export async function boot(startTasks: readonly StartTask[]): Promise<BootResult
   // The tasks never reject. One that waits, e.g. on the credential store's unlock prompt,
   // must not hold the window back: after a short wait the shell starts and the task's
   // result follows when it is done.
-  const tasks = Promise.all(startTasks.map((task) => task()));
+  // Pictures still kept inline by an earlier version move to the picture store; they show
+  // as they are until then.
+  const tasks = Promise.all([migrateInlinePictures(), ...startTasks.map((task) => task())]);
   await Promise.race([tasks, new Promise((resolve) => setTimeout(resolve, START_TASKS_WAIT_MS))]);
   return { platform, recoveredFile };
 }

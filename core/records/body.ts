@@ -27,7 +27,7 @@ export interface ProgressPhoto {
   id: number;
   // Day key of the day the photo was added.
   date: string;
-  // The image as a data URL.
+  // "picture:<sha-256>" naming the bytes in the picture store; older stores hold a data URL.
   url: string;
 }
 

@@ -25,7 +25,7 @@ export interface Profile {
   weightGoal?: string;
   goalWeight?: number;
   bodyFat?: number;
-  // A data URL.
+  // "picture:<sha-256>" (older stores: a data URL).
   profilePicture?: string | null;
   // The fields below exist once the first-run setup has been saved.
   hasCompletedOnboarding?: boolean;

@@ -16,7 +16,7 @@ export interface Recipe {
   cost?: number;
   // Diet and allergen tag keys.
   tags?: string[];
-  // A data URL, or empty.
+  // "picture:<sha-256>" (older stores: a data URL), or empty.
   imageUrl?: string;
   // 0 to 5 stars; missing or 0 is unrated.
   rating?: number;

@@ -20,7 +20,7 @@ export function PhotoTile({ photo, canAnalyze, onOpen, onAnalyze, onDelete }: Ph
   return (
     <li className="group relative aspect-square overflow-hidden rounded-xl bg-gray-800">
       <button type="button" aria-label={`Open photo of ${date}`} onClick={onOpen} className="block h-full w-full">
-        {thumbnail !== undefined && <img src={thumbnail} alt={`Progress photo of ${date}`} className="h-full w-full object-cover" />}
+        {thumbnail !== undefined && <img src={thumbnail} loading="lazy" decoding="async" alt={`Progress photo of ${date}`} className="h-full w-full object-cover" />}
         <span className="absolute inset-0 bg-black/0 transition-colors group-focus-within:bg-black/50 group-hover:bg-black/50" />
         <span className="absolute inset-x-0 bottom-0 bg-black/70 px-2 py-1 text-center text-sm text-gray-100 transition-opacity group-focus-within:opacity-0 group-hover:opacity-0">
           {date}
