@@ -56,7 +56,7 @@ describe("progress photos", () => {
     await expect.poll(() => app.readRecord("progressPhotos")).toEqual([]);
   });
 
-  it("shows a new photo before an older one kept inline, and offers no AI analysis while it is off", async () => {
+  it("moves an older inline photo to the picture store, shows a new photo before it, and offers no AI analysis while it is off", async () => {
     // A photo from before pictures were kept apart: its record holds the data URL itself.
     const PIXEL = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
     const older = { id: 1, date: "2024-01-05", url: PIXEL };
@@ -65,10 +65,20 @@ describe("progress photos", () => {
     await app.goTo("Photos");
     await addPhoto(app.page, "today.png", await drawnPng(app.page, "#60a5fa"));
     await app.toast("Progress photo added!").waitFor();
-    await expect.poll(async () => ((await app.readRecord("progressPhotos")) as unknown[]).length).toBe(2);
+    // The start moved the old photo's bytes out of the record; the new one follows it.
+    await expect
+      .poll(() => app.readRecord("progressPhotos"))
+      .toEqual([
+        { ...older, url: expect.stringMatching(/^picture:[0-9a-f]{64}$/) },
+        { id: expect.any(Number), date: expect.any(String), url: expect.stringMatching(/^picture:[0-9a-f]{64}$/) },
+      ]);
     const tiles = app.page.locator("[data-view='photos']").getByRole("listitem");
-    await expect.poll(() => tiles.first().locator("img").getAttribute("src")).not.toMatch(/^data:/);
-    expect(await tiles.nth(1).locator("img").getAttribute("src")).toBe(PIXEL);
+    const isShown = (index: number) =>
+      tiles.nth(index).locator("img").evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth > 0);
+    await expect.poll(() => isShown(0)).toBe(true);
+    await expect.poll(() => isShown(1)).toBe(true);
+    const olderDate = await app.page.evaluate(() => new Date(2024, 0, 5).toLocaleDateString());
+    expect(await tiles.nth(1).getByRole("button", { name: /^Open photo/ }).getAttribute("aria-label")).toBe(`Open photo of ${olderDate}`);
     await tiles.first().hover();
     expect(await tiles.first().getByRole("button", { name: "Delete Photo" }).isVisible()).toBe(true);
     expect(await tiles.first().getByRole("button", { name: "Analyze with AI" }).count()).toBe(0);
