@@ -6,6 +6,7 @@ import type { FeatureDescription } from "../core/shell/featureDescription";
 import { PendingView } from "../core/shell/PendingView";
 import { FoodLogView } from "./foodLog/FoodLogView";
 import { useStarterGoals } from "./metrics/useStarterGoals";
+import { MealPlannerView } from "./planner/MealPlannerView";
 import { ProfileSetupWizard } from "./onboarding/ProfileSetupWizard";
 import { GoalsPage } from "./profilePages/GoalsPage";
 import { PersonalInfoPage } from "./profilePages/PersonalInfoPage";
@@ -26,7 +27,7 @@ export const nutritionFeature: FeatureDescription = {
     { key: "shopping", label: "Shopping", icon: ShoppingCart, Component: PendingView, sidebar: { area: "list", position: 130 }, navigationPosition: 130 },
     { key: "groceries", label: "Groceries", icon: ShoppingBasket, Component: PendingView, sidebar: { area: "list", position: 140 }, navigationPosition: 140 },
     { key: "budget", label: "Budget", icon: PiggyBank, Component: PendingView, sidebar: { area: "list", position: 160 }, navigationPosition: 150 },
-    { key: "planner", label: "Planner", icon: CalendarDays, Component: PendingView, sidebar: { area: "list", position: 170 }, navigationPosition: 160 },
+    { key: "planner", label: "Planner", icon: CalendarDays, Component: MealPlannerView, sidebar: { area: "list", position: 170 }, navigationPosition: 160 },
     { key: "profile", label: "Profile", icon: User, Component: ProfileView, sidebar: { area: "footer", position: 20 }, navigationPosition: 210 },
     // Reached from the start-page rule only; it has no place in any list.
     { key: "detailed_profile_setup", label: "Profile Setup", icon: UserCog, Component: ProfileSetupWizard, coversWindow: true },
