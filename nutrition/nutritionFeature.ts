@@ -2,7 +2,6 @@ import {
   CalendarDays, ChefHat, PiggyBank, ShoppingBasket, ShoppingCart, Target, User, UserCog, UserPen, Utensils, Wallet,
 } from "lucide-react";
 import type { FeatureDescription } from "../core/shell/featureDescription";
-import { PendingView } from "../core/shell/PendingView";
 import { BudgetSettingsPanel } from "./budget/BudgetSettingsPanel";
 import { BudgetTrackerView } from "./budget/BudgetTrackerView";
 import { FoodLogView } from "./foodLog/FoodLogView";
@@ -13,6 +12,8 @@ import { ProfileSetupWizard } from "./onboarding/ProfileSetupWizard";
 import { GoalsPage } from "./profilePages/GoalsPage";
 import { PersonalInfoPage } from "./profilePages/PersonalInfoPage";
 import { ProfileView } from "./profilePages/ProfileView";
+import { RecipesView } from "./recipes/RecipesView";
+import { ShoppingListView } from "./shopping/ShoppingListView";
 
 export const nutritionFeature: FeatureDescription = {
   views: [
@@ -25,8 +26,8 @@ export const nutritionFeature: FeatureDescription = {
       sidebar: { area: "list", position: 20 },
       navigationPosition: 20,
     },
-    { key: "recipes", label: "Recipes", icon: ChefHat, Component: PendingView, sidebar: { area: "list", position: 110 }, navigationPosition: 110 },
-    { key: "shopping", label: "Shopping", icon: ShoppingCart, Component: PendingView, sidebar: { area: "list", position: 130 }, navigationPosition: 130 },
+    { key: "recipes", label: "Recipes", icon: ChefHat, Component: RecipesView, sidebar: { area: "list", position: 110 }, navigationPosition: 110 },
+    { key: "shopping", label: "Shopping", icon: ShoppingCart, Component: ShoppingListView, sidebar: { area: "list", position: 130 }, navigationPosition: 130 },
     { key: "groceries", label: "Groceries", icon: ShoppingBasket, Component: GroceriesView, sidebar: { area: "list", position: 140 }, navigationPosition: 140 },
     { key: "budget", label: "Budget", icon: PiggyBank, Component: BudgetTrackerView, sidebar: { area: "list", position: 160 }, navigationPosition: 150 },
     { key: "planner", label: "Planner", icon: CalendarDays, Component: MealPlannerView, sidebar: { area: "list", position: 170 }, navigationPosition: 160 },
