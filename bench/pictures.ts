@@ -75,6 +75,48 @@ const FIRST_SCREEN_OF_TILES = `
   };
   check();`;
 
+// As the user does it, in the photos view: a 3 MB photo chosen in the file input until
+// its tile is in the grid, then its delete button until the tile is gone.
+const ADD_AND_DELETE_IN_THE_VIEW = `
+  const done = arguments[0];
+  const tiles = () => document.querySelectorAll('ul[aria-label="Progress photos"] > li');
+  const until = (test) => new Promise((ok) => { const check = () => (test() ? ok() : requestAnimationFrame(check)); check(); });
+  const canvas = document.createElement("canvas");
+  canvas.width = 2000; canvas.height = 1500;
+  const context = canvas.getContext("2d");
+  const noise = context.createImageData(canvas.width, canvas.height);
+  for (let i = 0; i < noise.data.length; i++) noise.data[i] = Math.random() * 255;
+  context.putImageData(noise, 0, 0);
+  canvas.toBlob(async (blob) => {
+    const before = tiles().length;
+    const input = document.querySelector('input[type="file"][aria-label="Choose a progress photo"]');
+    const chosen = new DataTransfer();
+    chosen.items.add(new File([blob], "photo.jpg", { type: "image/jpeg" }));
+    input.files = chosen.files;
+    const addStarted = performance.now();
+    input.dispatchEvent(new Event("change", { bubbles: true }));
+    await until(() => tiles().length === before + 1);
+    const addMs = performance.now() - addStarted;
+    const deleteStarted = performance.now();
+    tiles()[0].querySelector('button[aria-label="Delete Photo"]').click();
+    await until(() => tiles().length === before);
+    done({ addMs, deleteMs: performance.now() - deleteStarted, bytes: blob.size });
+  }, "image/jpeg", 0.9);`;
+
+async function addAndDeleteMs(profile: TestProfile) {
+  const app = await FenrudaApp.launch(profile);
+  try {
+    await app.screen.waitForMainLayout();
+    await app.screen.goTo("Photos");
+    await app.screen.find(`//input[@aria-label="Choose a progress photo"]`);
+    const runs = [];
+    for (let run = 0; run < 5; run++) runs.push(await app.session.executeAsync<{ addMs: number; deleteMs: number; bytes: number }>(ADD_AND_DELETE_IN_THE_VIEW));
+    return runs;
+  } finally {
+    await app.close();
+  }
+}
+
 async function photoFigures(profile: TestProfile, withPhotos: boolean) {
   const app = await FenrudaApp.launch(profile);
   try {
@@ -90,18 +132,8 @@ async function photoFigures(profile: TestProfile, withPhotos: boolean) {
     }
     const photos: Photo[] = stored.hashes.map((hash, n) => ({ id: 1_700_000_000_000 + n, date: "2025-03-05", url: `picture:${hash}` }));
     const recordBytes = await seed(app, "progressPhotos", photos);
-    // Add one: its bytes once, then the record of references.
-    const extra = await app.session.executeAsync<{ hashes: string[]; putMs: number[] }>(STORE_PHOTOS, PHOTOS, 1);
-    const addStarted = performance.now();
-    await seed(app, "progressPhotos", [...photos, { id: 1_800_000_000_000, date: "2025-03-06", url: `picture:${extra.hashes[0]}` }]);
-    const addMs = extra.putMs[0]! + (performance.now() - addStarted);
-    // Delete one: the record without it, then its bytes.
-    const deleteStarted = performance.now();
-    await seed(app, "progressPhotos", photos);
-    await app.bridge("pictures.remove", { hashes: [extra.hashes[0]] });
-    const deleteMs = performance.now() - deleteStarted;
     const inlineBytes = stored.sizes.reduce((sum, size) => sum + size, 0);
-    return { stored, recordBytes, addMs, deleteMs, inlineBytes };
+    return { stored, recordBytes, inlineBytes };
   } finally {
     await app.close();
   }
@@ -124,13 +156,15 @@ try {
   const figures = (await photoFigures(full, true))!;
   const startEmpty = [await startToDashboardMs(empty), await startToDashboardMs(empty), await startToDashboardMs(empty)];
   const startFull = [await startToDashboardMs(full), await startToDashboardMs(full), await startToDashboardMs(full)];
+  const inTheView = await addAndDeleteMs(full);
   const firstVisit = await tilesMs(full);
   const laterVisit = await tilesMs(full);
   console.log(`${PHOTOS} photos of ${mb(median(figures.stored.sizes))} (median), ${mb(figures.inlineBytes)} in all, stored apart from the records`);
-  console.log(`store one photo (pictures.put, durable, thumbnail made): median ${median(figures.stored.putMs).toFixed(0)} ms`);
+  console.log(`store one photo (pictures.put, durable; thumbnail made afterwards): median ${median(figures.stored.putMs).toFixed(0)} ms`);
   console.log(`progressPhotos row written per change: ${(figures.recordBytes / 1024).toFixed(1)} KB with references | ${mb((figures.inlineBytes * 4) / 3)} if inline`);
-  console.log(`add one photo end to end (bytes + record): ${figures.addMs.toFixed(0)} ms`);
-  console.log(`delete one photo end to end (record + bytes): ${figures.deleteMs.toFixed(0)} ms`);
+  const spreadOf = (values: number[]) => `median ${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)})`;
+  console.log(`add one photo of ${mb(median(inTheView.map((run) => run.bytes)))} in the view, file chosen to tile shown, 5 runs: ${spreadOf(inTheView.map((run) => run.addMs))}`);
+  console.log(`delete one photo in the view, click to tile gone, 5 runs: ${spreadOf(inTheView.map((run) => run.deleteMs))}`);
   console.log(`start to dashboard, median of 3: ${median(startFull).toFixed(0)} ms with ${PHOTOS} photos | ${median(startEmpty).toFixed(0)} ms without`);
   console.log(`photos view, first screen of tiles: ${firstVisit.ms.toFixed(0)} ms on the first visit (${firstVisit.tiles} tiles in the window) | ${laterVisit.ms.toFixed(0)} ms on the next start`);
 } finally {

@@ -5,7 +5,7 @@ export { releaseUnusedPictures, migrateInlinePictures } from "./pictureOperation
 export { usePictureUrl } from "./usePictureUrl";
 export type { PictureSize } from "./pictureRef";
 export { isPictureRef } from "./pictureRef";
-export { readPictureFile } from "./readPictureFile";
-export type { PictureFileResult, PictureFileOptions } from "./readPictureFile";
+export { storePictureFile } from "./storePictureFile";
+export type { PictureFileResult, PictureFileOptions } from "./storePictureFile";
 export { inlinePictures, extractPictures } from "./pictureRecords";
 export type { RecordEntries } from "./pictureRecords";

@@ -1,4 +1,5 @@
-import { platform } from "../platform";
+import { platform, type PictureBytes } from "../platform";
+import { base64ToBytes, dataUrlParts } from "../platform/dataUrlParts";
 import { BridgeError } from "../platform/commands";
 import { hashOf, isPictureRef, refOf } from "./pictureRef";
 
@@ -24,19 +25,32 @@ export function saveFailureText(error: unknown): string {
   return `${COULD_NOT_SAVE}.`;
 }
 
-// Stores a picture given as a data URL and answers its reference ("picture:<hash>").
-// Resolves once the bytes are durable. A reference passes through unchanged. Rejects
-// with an Error whose message is a user text when it cannot be written.
-export async function storePicture(dataUrl: string): Promise<string> {
-  if (isPictureRef(dataUrl)) return dataUrl;
+// Stores a picture's bytes and answers its reference ("picture:<hash>"). Resolves once
+// the bytes are durable. Rejects with an Error whose message is a user text when they
+// cannot be written.
+export async function storePictureBytes(picture: PictureBytes): Promise<string> {
   try {
-    const hash = await platform().pictures.put(dataUrl);
+    const hash = await platform().pictures.put(picture);
     storedAt.set(hash, Date.now());
     return refOf(hash);
   } catch (error) {
     console.error("Failed to store a picture:", error);
     throw new Error(saveFailureText(error), { cause: error });
   }
+}
+
+// The same for a picture given as a data URL (older stores, backups). A reference
+// passes through unchanged.
+export async function storePicture(dataUrl: string): Promise<string> {
+  if (isPictureRef(dataUrl)) return dataUrl;
+  const parts = dataUrlParts(dataUrl);
+  if (!parts) throw new Error(saveFailureText(new BridgeError("bad_request", "not a Base64 data URL")));
+  return storePictureBytes({ mime: parts.mime, bytes: base64ToBytes(parts.base64) });
+}
+
+// Lets a picture stored moments ago go at once, if no record names it.
+export function forgetFreshPicture(hash: string): void {
+  storedAt.delete(hash);
 }
 
 // The picture as a data URL, for the AI request and backups. Anything that is not a

@@ -1,5 +1,5 @@
 import { BridgeError } from "./commands";
-import { base64ToBytes, blobToDataUrl, dataUrlParts, sha256Hex } from "./dataUrlParts";
+import { blobToDataUrl, sha256Hex } from "./dataUrlParts";
 import type { PicturePort } from "./platform";
 
 const DATABASE = "fenruda-pictures";
@@ -47,13 +47,10 @@ export function browserPictures(factory: IDBFactory | undefined = globalThis.ind
     return found;
   };
   return {
-    put: async (dataUrl) => {
-      const parts = dataUrlParts(dataUrl);
-      if (!parts) throw new BridgeError("bad_request", "not a Base64 data URL");
-      const bytes = base64ToBytes(parts.base64);
+    put: async ({ mime, bytes }) => {
       const hash = await sha256Hex(bytes);
       const transaction = (await db()).transaction(TABLE, "readwrite");
-      transaction.objectStore(TABLE).put({ hash, blob: new Blob([bytes], { type: parts.mime }) } satisfies StoredPicture);
+      transaction.objectStore(TABLE).put({ hash, blob: new Blob([bytes], { type: mime }) } satisfies StoredPicture);
       await finished(transaction);
       return hash;
     },

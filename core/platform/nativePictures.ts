@@ -1,5 +1,5 @@
 import { BridgeError } from "./commands";
-import { blobToDataUrl, dataUrlParts } from "./dataUrlParts";
+import { blobToDataUrl, bytesToBase64 } from "./dataUrlParts";
 import type { NativeBridge } from "./nativeBridge";
 import type { PicturePort } from "./platform";
 
@@ -10,11 +10,9 @@ export const nativePictureUrl = (hash: string, size: "thumbnail" | "full") =>
 
 export function nativePictures(bridge: NativeBridge): PicturePort {
   return {
-    put: async (dataUrl) => {
-      const parts = dataUrlParts(dataUrl);
-      if (!parts) throw new BridgeError("bad_request", "not a Base64 data URL");
-      return (await bridge.send("pictures.put", parts)).hash;
-    },
+    // Strings are all a message carries quickly (typed arrays arrive as empty objects);
+    // encoding in script beats a FileReader, whose blob crosses processes.
+    put: async ({ mime, bytes }) => (await bridge.send("pictures.put", { mime, base64: bytesToBase64(bytes) })).hash,
     remove: async (hashes) => void (await bridge.send("pictures.remove", { hashes })),
     list: async () => (await bridge.send("pictures.list", {})).hashes,
     urlOf: async (hash, size) => nativePictureUrl(hash, size),

@@ -52,9 +52,14 @@ export interface SecretsPort {
 // Pictures kept apart from the records, named by the SHA-256 (hex) of their bytes.
 // `put` resolves only once the bytes are durable, so a record written after it
 // never names missing bytes.
+export interface PictureBytes {
+  mime: string;
+  bytes: Uint8Array<ArrayBuffer>;
+}
+
 export interface PicturePort {
-  // A "data:<mime>;base64,<data>" URL in; the picture's hash out.
-  put(dataUrl: string): Promise<string>;
+  // The picture's hash out.
+  put(picture: PictureBytes): Promise<string>;
   remove(hashes: string[]): Promise<void>;
   list(): Promise<string[]>;
   // A URL an <img> can show; the thumbnail is the picture itself where none is made.

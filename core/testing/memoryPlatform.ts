@@ -1,17 +1,15 @@
 import { BridgeError } from "../platform/commands";
 import type { HttpRequest, HttpResponse, KeyProvider, PicturePort, Platform, StoreChanges } from "../platform";
-import { base64ToBytes, dataUrlParts, sha256Hex } from "../platform/dataUrlParts";
+import { bytesToBase64, sha256Hex } from "../platform/dataUrlParts";
 
 // Pictures by hash as data URLs; `failWith` makes every put fail with that host error.
 function memoryPictures(pictures: Map<string, string>, control: { failPicturesWith: Error | null; picturePuts: number }): PicturePort {
   return {
-    put: async (dataUrl) => {
+    put: async ({ mime, bytes }) => {
       if (control.failPicturesWith) throw control.failPicturesWith;
-      const parts = dataUrlParts(dataUrl);
-      if (!parts) throw new BridgeError("bad_request", "not a Base64 data URL");
-      const hash = await sha256Hex(base64ToBytes(parts.base64));
+      const hash = await sha256Hex(bytes);
       control.picturePuts++;
-      pictures.set(hash, dataUrl);
+      pictures.set(hash, `data:${mime};base64,${bytesToBase64(bytes)}`);
       return hash;
     },
     remove: async (hashes) => hashes.forEach((hash) => pictures.delete(hash)),

@@ -75,9 +75,10 @@ it("twenty photos survive a SIGKILL byte for byte, and the page shows them from 
     hashes[19],
   );
   expect(shown).toEqual({ full: [419, 300], thumb: [320, 229], fetched: photos[19]!.length });
-  // Each thumbnail was made when its photo was stored, and survived with it.
-  const thumbnails = spawnSync("sqlite3", [profile.databasePath, "SELECT count(*) FROM pictures WHERE length(thumbnail) > 0;"], { encoding: "utf8" });
-  expect(thumbnails.stdout.trim()).toBe("20");
+  // Thumbnails are made after each put answers; those the kill cut short are made at the next start.
+  const madeThumbnails = () =>
+    spawnSync("sqlite3", [profile.databasePath, "SELECT count(*) FROM pictures WHERE length(thumbnail) > 0;"], { encoding: "utf8" }).stdout.trim();
+  await expect.poll(madeThumbnails, { timeout: 10_000 }).toBe("20");
 });
 
 it("a path under /pictures/ that is not a stored picture does not load", async () => {

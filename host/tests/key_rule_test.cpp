@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base64_text.hpp"
 #include "http/http_policy.hpp"
 #include "store/record_codec.hpp"
 
@@ -125,6 +126,20 @@ TEST(RecordCodec, ReadsBase64LikeTheBrowser) {
       {"{}", std::nullopt}, {"e3-=", std::nullopt},
   };
   for (const auto& [text, bytes] : cases) EXPECT_EQ(store::decode_base64(text), bytes) << text;
+}
+
+// Every byte value at every offset, each length ending on 0, 1 or 2 leftover
+// bytes, with and without padding.
+TEST(RecordCodec, Base64GivesEveryByteBack) {
+  std::string bytes;
+  for (int n = 0; n < 770; ++n) bytes.push_back(static_cast<char>((n * 7) % 256));
+  for (std::size_t length = 0; length <= bytes.size(); length += (length < 12 ? 1 : 97)) {
+    const auto part = std::string_view(bytes).substr(0, length);
+    std::string text = testing::base64(part);
+    EXPECT_EQ(store::decode_base64(text), part) << length;
+    while (text.ends_with('=')) text.pop_back();
+    EXPECT_EQ(store::decode_base64(text), part) << length << " unpadded";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base64_text.hpp"
 #include "commands/commands.hpp"
 #include "commands/picture_serving.hpp"
 #include "store/record_codec.hpp"
@@ -18,26 +19,7 @@ constexpr std::string_view kOrigin = "fenruda://app";
 constexpr std::string_view kPng = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR png body"sv;
 constexpr std::string_view kGif = "GIF89a small"sv;
 
-std::string base64(std::string_view bytes) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const auto n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                   static_cast<unsigned char>(bytes[i + 2]);
-    for (const int shift : {18, 12, 6, 0}) out.push_back(kAlphabet[(n >> shift) & 63]);
-  }
-  if (i < bytes.size()) {
-    const bool two = i + 1 < bytes.size();
-    const auto n =
-        (static_cast<unsigned char>(bytes[i]) << 16) | (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
-    out.push_back(kAlphabet[(n >> 18) & 63]);
-    out.push_back(kAlphabet[(n >> 12) & 63]);
-    out.push_back(two ? kAlphabet[(n >> 6) & 63] : '=');
-    out.push_back('=');
-  }
-  return out;
-}
+using testing::base64;
 
 class PictureCommandsTest : public ::testing::Test {
  protected:
@@ -98,23 +80,25 @@ TEST_F(PictureCommandsTest, WithoutAStoreEveryCommandSaysWhy) {
   EXPECT_EQ(reply["error"]["message"], "cannot open the database");
 }
 
-// Tiles then never wait for thumbnails: each is made when its picture is stored.
-TEST_F(PictureCommandsTest, APutWithAThumbnailMakerKeepsTheThumbnail) {
-  bridge::Dispatcher with_maker{"fenruda://app"};
-  int made = 0;
-  add_picture_commands(with_maker, slot, [&made](std::string_view, int max_side) {
-    ++made;
-    EXPECT_EQ(max_side, kThumbnailSide);
-    return std::optional<std::string>(kGif);
+// The thumbnail is asked for after the put, and only for bytes already stored.
+TEST_F(PictureCommandsTest, APutQueuesItsThumbnailOnceTheBytesAreStored) {
+  bridge::Dispatcher queuing{"fenruda://app"};
+  std::vector<std::string> queued;
+  add_picture_commands(queuing, slot, [&](std::string hash) {
+    EXPECT_TRUE(slot.store->pictures().get(hash).value().has_value()) << "queued before it was stored";
+    queued.push_back(std::move(hash));
   });
-  const Json request = {
-      {"id", 1}, {"cmd", "pictures.put"}, {"args", {{"mime", "image/png"}, {"base64", base64(kPng)}}}};
-  for (int round = 0; round < 2; ++round) with_maker.dispatch(request.dump(), kDoc, [](const std::string&) {});
-  EXPECT_EQ(made, 1);
-  EXPECT_EQ(*slot.store->pictures().thumbnail(store::sha256_hex(kPng)).value(), kGif);
-  // Without a maker the put stores no thumbnail, not even the mark that none can be made.
-  ASSERT_TRUE(call("pictures.put", {{"mime", "image/gif"}, {"base64", base64(kGif)}}).contains("ok"));
-  EXPECT_FALSE(slot.store->pictures().thumbnail(store::sha256_hex(kGif)).value().has_value());
+  const auto put = [&](std::string_view mime, std::string_view bytes) {
+    const Json request = {{"id", 1}, {"cmd", "pictures.put"}, {"args", {{"mime", mime}, {"base64", base64(bytes)}}}};
+    Json reply;
+    queuing.dispatch(request.dump(), kDoc, [&](const std::string& text) { reply = Json::parse(text); });
+    return reply;
+  };
+  EXPECT_TRUE(put("image/png", kPng).contains("ok"));
+  EXPECT_TRUE(put("image/png", "%PDF-1.7 not a picture").contains("error"));
+  EXPECT_TRUE(put("text/plain", kGif).contains("error"));
+  EXPECT_EQ(queued, std::vector<std::string>{store::sha256_hex(kPng)});
+  EXPECT_FALSE(slot.store->pictures().thumbnail(queued.at(0)).value().has_value());
 }
 
 TEST(PictureRequest, ReadsOnlyPicturePathsOnTheAppOrigin) {

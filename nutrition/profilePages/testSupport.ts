@@ -13,10 +13,10 @@ export function fakePictureStore() {
     storeFailure: null as string | null,
   };
   const api = {
-    async readPictureFile(file: File, options: PictureFileOptions = {}): Promise<PictureFileResult> {
+    async storePictureFile(file: File, options: PictureFileOptions = {}): Promise<PictureFileResult> {
       if (options.maxBytes !== undefined && file.size > options.maxBytes) return { refusal: options.tooLargeMessage ?? "Too large." };
       if (!file.type.startsWith("image/")) return { refusal: "This file is not a picture." };
-      return { dataUrl: `data:${file.type};base64,${btoa(file.name)}` };
+      return { picture: await api.storePicture(`data:${file.type};base64,${btoa(file.name)}`) };
     },
     async storePicture(dataUrl: string): Promise<string> {
       if (state.storeFailure !== null) throw new Error(state.storeFailure);

@@ -1,6 +1,6 @@
 import { useRef, useState, type ChangeEvent, type ReactElement } from "react";
 import { showToast } from "../../core/notifications/messages";
-import { readPictureFile, storePicture } from "../../core/pictures";
+import { storePictureFile } from "../../core/pictures";
 
 export interface PictureChooserOptions {
   // The hidden file input's accessible name.
@@ -20,13 +20,10 @@ export function usePictureChooser({ label, maxBytes, tooLargeMessage, onStored }
   const [isStoring, setIsStoring] = useState(false);
 
   const store = async (file: File) => {
-    const read = await readPictureFile(file, { maxBytes, tooLargeMessage });
-    if ("refusal" in read) {
-      showToast(read.refusal, "error");
-      return;
-    }
     try {
-      onStored(await storePicture(read.dataUrl));
+      const stored = await storePictureFile(file, { maxBytes, tooLargeMessage });
+      if ("refusal" in stored) showToast(stored.refusal, "error");
+      else onStored(stored.picture);
     } catch (error) {
       console.error("Failed to store the picture:", error);
       showToast(error instanceof Error ? error.message : "The picture could not be saved.", "error");

@@ -7,6 +7,7 @@
 #include "app/fatal.hpp"
 #include "bridge/dispatcher.hpp"
 #include "commands/picture_serving.hpp"
+#include "commands/thumbnail_worker.hpp"
 #include "platform/app_backend.hpp"
 #include "platform/http_backend.hpp"
 #include "platform/secret_backend.hpp"
@@ -32,12 +33,27 @@ void wire(platform::AppBackend& backend, AppContext& context, const bridge::Disp
     }
     return assets::serve_uri(context.assets, origin, uri);
   });
-  backend.attach_bridge(config::kBridgeName,
-                        [&dispatcher](std::string_view request, std::string_view document, const bridge::Send& send) {
-                          dispatcher.dispatch(request, document, send);
-                        });
+  backend.attach_bridge(config::kBridgeName, [&dispatcher](const bridge::Json& request, std::string_view document,
+                                                           const bridge::Send& send) {
+    dispatcher.dispatch_value(request, document, send);
+  });
   backend.set_navigation_policy(
       [origin](const links::Navigation& navigation) { return links::decide(navigation, origin); });
+}
+
+// Absent when there is no store or no second connection to it: thumbnails are
+// then made when first shown.
+std::unique_ptr<commands::ThumbnailWorker> start_thumbnail_worker(const commands::StoreSlot& slot) {
+  if (!slot.store) return nullptr;
+  auto worker = commands::ThumbnailWorker::start(slot.store->file(), platform::make_thumbnail);
+  if (worker) return std::move(worker).value();
+  log::warn("Failed to start making thumbnails in the background: " + worker.error().message);
+  return nullptr;
+}
+
+commands::QueueThumbnail queue_to(commands::ThumbnailWorker* worker) {
+  if (worker == nullptr) return nullptr;
+  return [worker](std::string hash) { worker->add(std::move(hash)); };
 }
 
 }  // namespace
@@ -48,6 +64,8 @@ int run_application(const Options& options) {
   const auto http_client = platform::make_http_client();
   const auto secret_store = platform::make_secret_store();
   AppContext context = build_context_on_start_thread();
+  // Stopped before the store closes, and after the dispatcher that feeds it.
+  const auto thumbnails = start_thumbnail_worker(context.store);
   bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
   commands::add_all_commands(dispatcher,
                              {.open_url = [&backend](const std::string& url) { backend->open_external(url); },
@@ -58,7 +76,7 @@ int run_application(const Options& options) {
                               .secrets = *secret_store,
                               .http = *http_client,
                               .store = context.store,
-                              .make_thumbnail = platform::make_thumbnail});
+                              .queue_thumbnail = queue_to(thumbnails.get())});
 
   if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
   backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,

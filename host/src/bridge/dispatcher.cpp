@@ -66,11 +66,18 @@ std::vector<std::string> Dispatcher::names() const {
 
 void Dispatcher::dispatch(std::string_view request, std::string_view document_url, const Send& send) const noexcept {
   try {
-    const Json parsed = Json::parse(request, nullptr, false);
-    const Responder respond(parsed.is_discarded() ? Json(nullptr) : id_of(parsed), send);
+    dispatch_value(Json::parse(request, nullptr, false), document_url, send);
+  } catch (...) {
+    log::warn("Failed to read a bridge request");
+  }
+}
+
+void Dispatcher::dispatch_value(const Json& request, std::string_view document_url, const Send& send) const noexcept {
+  try {
+    const Responder respond(request.is_discarded() ? Json(nullptr) : id_of(request), send);
     try {
-      if (parsed.is_discarded()) return respond.fail(ErrorType::bad_request, "request is not JSON");
-      route(parsed, document_url, respond);
+      if (request.is_discarded()) return respond.fail(ErrorType::bad_request, "request is not JSON");
+      route(request, document_url, respond);
     } catch (const std::exception& e) {
       log::warn(std::string("Error in a bridge command: ") + e.what());
       respond.fail(ErrorType::internal, e.what());

@@ -33,6 +33,8 @@ class Dispatcher {
   // `document_url` is the page that sent it: only the application origin
   // gets its commands run.
   void dispatch(std::string_view request, std::string_view document_url, const Send& send) const noexcept;
+  // The same for a request the transport has already read into a value.
+  void dispatch_value(const Json& request, std::string_view document_url, const Send& send) const noexcept;
 
   // Every registered command name, sorted.
   [[nodiscard]] std::vector<std::string> names() const;

@@ -10,7 +10,7 @@ void add_all_commands(bridge::Dispatcher& dispatcher, Services services) {
   add_notify_commands(dispatcher, std::move(services.show_notification));
   add_secret_commands(dispatcher, services.secrets);
   add_store_commands(dispatcher, services.store);
-  add_picture_commands(dispatcher, services.store, std::move(services.make_thumbnail));
+  add_picture_commands(dispatcher, services.store, std::move(services.queue_thumbnail));
   add_http_commands(dispatcher, services.http, {services.store, services.secrets});
 }
 

@@ -29,10 +29,13 @@ void add_store_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot);
 // `max_side` pixels); nothing when it cannot be made.
 using MakeThumbnail = std::function<std::optional<std::string>(std::string_view picture, int max_side)>;
 
+// Asks for a stored picture's thumbnail to be made later, off the request path.
+using QueueThumbnail = std::function<void(std::string hash)>;
+
 // pictures.put / pictures.remove / pictures.list on the store's picture table.
-// With `make_thumbnail`, a put also makes the picture's thumbnail, so a view of
-// many tiles never waits for them to be made.
-void add_picture_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot, MakeThumbnail make_thumbnail = nullptr);
+// A put answers once the bytes are durable and hands the hash to
+// `queue_thumbnail`, so a view of many tiles seldom waits for one to be made.
+void add_picture_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot, QueueThumbnail queue_thumbnail = nullptr);
 void add_link_commands(bridge::Dispatcher& dispatcher, OpenUrl open_url);
 // What http.request reads to attach a provider's key: the `aiEndpoints`
 // record and the credential store.
@@ -55,7 +58,7 @@ struct Services {
   http::HttpClient& http;
   StoreSlot& store;
   // Absent: thumbnails are made when first shown.
-  MakeThumbnail make_thumbnail = nullptr;
+  QueueThumbnail queue_thumbnail = nullptr;
 };
 
 // Registers every command the page can send: the one list the page's

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "commands/commands.hpp"
-#include "commands/picture_serving.hpp"
 #include "store/picture_sniff.hpp"
 #include "store/record_codec.hpp"
 
@@ -27,7 +26,7 @@ void fail(const Error& error, const Responder& respond) {
                error.message);
 }
 
-void put(store::PictureStore& pictures, const MakeThumbnail& make_thumbnail, const Json& args,
+void put(store::PictureStore& pictures, const QueueThumbnail& queue_thumbnail, const Json& args,
          const Responder& respond) {
   const auto& mime = args["mime"].get_ref<const std::string&>();
   if (!mime.starts_with("image/")) return respond.fail(bridge::ErrorType::bad_request, "mime must be an image type");
@@ -39,8 +38,9 @@ void put(store::PictureStore& pictures, const MakeThumbnail& make_thumbnail, con
   }
   auto hash = pictures.put(*bytes);
   if (!hash) return fail(hash.error(), respond);
-  // The bytes are durable already; a thumbnail that fails is made again when first shown.
-  if (make_thumbnail) (void)ensure_thumbnail(pictures, hash.value(), make_thumbnail);
+  // Decoding a photo of a few megabytes takes longer than storing it: the
+  // thumbnail is made afterwards, or when first shown if that comes sooner.
+  if (queue_thumbnail) queue_thumbnail(hash.value());
   respond.ok({{"hash", std::move(hash).value()}});
 }
 
@@ -65,11 +65,11 @@ void list(store::PictureStore& pictures, const Json& /*args*/, const Responder& 
 
 }  // namespace
 
-void add_picture_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot, MakeThumbnail make_thumbnail) {
+void add_picture_commands(bridge::Dispatcher& dispatcher, StoreSlot& slot, QueueThumbnail queue_thumbnail) {
   dispatcher.add("pictures.put", {{"mime", ArgType::string}, {"base64", ArgType::string}},
-                 with_pictures(slot, [make = std::move(make_thumbnail)](store::PictureStore& pictures, const Json& args,
-                                                                        const Responder& respond) {
-                   put(pictures, make, args, respond);
+                 with_pictures(slot, [queue = std::move(queue_thumbnail)](store::PictureStore& pictures,
+                                                                          const Json& args, const Responder& respond) {
+                   put(pictures, queue, args, respond);
                  }));
   dispatcher.add("pictures.remove", {{"hashes", ArgType::array}}, with_pictures(slot, remove));
   dispatcher.add("pictures.list", {}, with_pictures(slot, list));

@@ -30,8 +30,10 @@ struct WebViewOptions {
 
 // Answers a request for a URI on the application's scheme.
 using SchemeServer = std::function<Result<assets::ServedAsset>(std::string_view uri)>;
-// Receives one bridge request (JSON text) with the URL of the page that sent it.
-using MessageHandler = std::function<void(std::string_view request, std::string_view document_url, bridge::Send send)>;
+// Receives one bridge request with the URL of the page that sent it. A message
+// the backend could not read arrives as a discarded value.
+using MessageHandler =
+    std::function<void(const bridge::Json& request, std::string_view document_url, bridge::Send send)>;
 using NavigationDecider = std::function<links::Verdict(const links::Navigation&)>;
 
 // The native window and web view. Portable code talks to this; each

@@ -27,6 +27,7 @@ Result<PictureStore> PictureStore::open(sqlite3* db) {
       {&store.delete_one_, "DELETE FROM pictures WHERE hash = ?1"},
       {&store.delete_all_, "DELETE FROM pictures"},
       {&store.select_hashes_, "SELECT hash FROM pictures ORDER BY hash"},
+      {&store.select_unthumbnailed_, "SELECT hash FROM pictures WHERE thumbnail IS NULL ORDER BY hash"},
   };
   for (const auto& slot : slots) {
     auto statement = prepare_persistent(db, slot.sql);
@@ -103,14 +104,21 @@ Result<void> PictureStore::remove(const std::vector<std::string>& hashes) {
   return in_transaction(db_, transaction_, [&] { return remove_each(hashes); });
 }
 
-Result<std::vector<std::string>> PictureStore::list() {
-  const StatementScope scope(select_hashes_.get());
-  std::vector<std::string> hashes;
+Result<std::vector<std::string>> PictureStore::hashes(const Statement& select) {
+  const StatementScope scope(select.get());
+  std::vector<std::string> found;
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(select_hashes_.get())) == SQLITE_ROW)
-    hashes.push_back(column_bytes(select_hashes_.get(), 0));
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) found.push_back(column_bytes(select.get(), 0));
   if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "list pictures: " + sqlite_message(db_)};
-  return hashes;
+  return found;
+}
+
+Result<std::vector<std::string>> PictureStore::list() {
+  return hashes(select_hashes_);
+}
+
+Result<std::vector<std::string>> PictureStore::without_thumbnail() {
+  return hashes(select_unthumbnailed_);
 }
 
 Result<void> PictureStore::clear_within_transaction() {

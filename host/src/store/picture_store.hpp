@@ -36,12 +36,15 @@ class PictureStore {
   // Drops the pictures in one transaction; unknown hashes are no error.
   Result<void> remove(const std::vector<std::string>& hashes);
   Result<std::vector<std::string>> list();
+  // The pictures whose thumbnail was never tried.
+  Result<std::vector<std::string>> without_thumbnail();
   // Part of RecordStore::clear's transaction: runs inside it.
   Result<void> clear_within_transaction();
 
  private:
   PictureStore() = default;
   Result<void> remove_each(const std::vector<std::string>& hashes);
+  Result<std::vector<std::string>> hashes(const Statement& select);
 
   sqlite3* db_ = nullptr;
   Statement insert_;
@@ -51,6 +54,7 @@ class PictureStore {
   Statement delete_one_;
   Statement delete_all_;
   Statement select_hashes_;
+  Statement select_unthumbnailed_;
   TransactionStatements transaction_;
 };
 

@@ -1,17 +1,25 @@
 #include "store/record_codec.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace fenruda::store {
 namespace {
 
+constexpr std::array<std::int8_t, 256> kSextets = [] {
+  std::array<std::int8_t, 256> table{};
+  table.fill(-1);
+  constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  }
+  return table;
+}();
+
 int sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
+  return kSextets[static_cast<unsigned char>(c)];
 }
 
 bool is_ascii_space(char c) {
@@ -40,34 +48,55 @@ std::optional<nlohmann::json> parse_json(std::string_view text) {
   return parsed;
 }
 
+// Four characters at a time into three bytes: a photo of a few megabytes
+// arrives as Base64, and this is on the path of every put.
+std::optional<std::string> decode_compact_base64(std::string_view data) {
+  if (data.size() % 4 == 0 && data.ends_with('=')) {
+    data.remove_suffix(1);
+    if (data.ends_with('=')) data.remove_suffix(1);
+  }
+  if (data.size() % 4 == 1) return std::nullopt;
+  const std::size_t whole = data.size() / 4 * 4;
+  const std::size_t rest = data.size() - whole;  // 0, 2 or 3 characters: 0, 1 or 2 bytes
+  std::string bytes(whole / 4 * 3 + (rest == 0 ? 0 : rest - 1), '\0');
+  std::size_t out = 0;
+  for (std::size_t at = 0; at < whole; at += 4) {
+    const int first = sextet(data[at]);
+    const int second = sextet(data[at + 1]);
+    const int third = sextet(data[at + 2]);
+    const int fourth = sextet(data[at + 3]);
+    if ((first | second | third | fourth) < 0) return std::nullopt;
+    const auto group = static_cast<std::uint32_t>((first << 18) | (second << 12) | (third << 6) | fourth);
+    bytes[out++] = static_cast<char>(group >> 16);
+    bytes[out++] = static_cast<char>(group >> 8);
+    bytes[out++] = static_cast<char>(group);
+  }
+  std::uint32_t tail = 0;
+  for (const char ch : data.substr(whole)) {
+    const int value = sextet(ch);
+    if (value < 0) return std::nullopt;
+    tail = (tail << 6) | static_cast<std::uint32_t>(value);
+  }
+  // The trailing characters carry 12 or 18 bits: one or two whole bytes, the rest dropped.
+  if (rest == 2) bytes[out] = static_cast<char>(tail >> 4);
+  if (rest == 3) {
+    bytes[out++] = static_cast<char>(tail >> 10);
+    bytes[out] = static_cast<char>(tail >> 2);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> decode_base64(std::string_view text) {
-  std::string data;
-  data.reserve(text.size());
-  for (const char c : text) {
-    if (!is_ascii_space(c)) data.push_back(c);
+  // White space is rare (pictures arrive without it): only then is a copy made.
+  if (std::ranges::any_of(text, is_ascii_space)) {
+    std::string compact;
+    compact.reserve(text.size());
+    std::ranges::copy_if(text, std::back_inserter(compact), [](char c) { return !is_ascii_space(c); });
+    return decode_compact_base64(compact);
   }
-  if (data.size() % 4 == 0 && data.ends_with('=')) {
-    data.pop_back();
-    if (data.ends_with('=')) data.pop_back();
-  }
-  if (data.size() % 4 == 1) return std::nullopt;
-  std::string bytes;
-  bytes.reserve(data.size() * 3 / 4);
-  std::uint32_t buffer = 0;
-  int bits = 0;
-  for (const char c : data) {
-    const int value = sextet(c);
-    if (value < 0) return std::nullopt;
-    buffer = (buffer << 6) | static_cast<std::uint32_t>(value);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      bytes.push_back(static_cast<char>((buffer >> bits) & 0xFF));
-    }
-  }
-  return bytes;
+  return decode_compact_base64(text);
 }
 
 std::optional<nlohmann::json> decode_record(std::string_view text) {

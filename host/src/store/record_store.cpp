@@ -44,6 +44,7 @@ Result<DbHandle> keep_or_set_aside(const fs::path& file, std::time_t now, std::o
 Result<RecordStore> RecordStore::open(const fs::path& file, std::time_t now) {
   if (auto folder = make_private_folder(file.parent_path()); !folder) return folder.error();
   RecordStore store;
+  store.file_ = file;
   auto checked = keep_or_set_aside(file, now, store.recovered_file_);
   if (!checked) return checked.error();
   auto db = open_for_use(file, std::move(checked).value());

@@ -49,12 +49,15 @@ class RecordStore {
 
   // The pictures kept in the same database.
   PictureStore& pictures() { return *pictures_; }
+  // The database file, for a second connection on another thread.
+  [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:
   RecordStore() = default;
   Result<void> prepare_statements();
   Result<void> apply(const Changes& changes);
 
+  std::filesystem::path file_;
   DbHandle db_;
   Statement select_all_;
   Statement select_one_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/gtk/gobject_ptr.hpp"
+#include "platform/jsc/js_value_json.hpp"
 #include "util/log.hpp"
 
 namespace fenruda::platform::gtk {
@@ -49,10 +50,10 @@ BridgeTransport::~BridgeTransport() {
 gboolean BridgeTransport::on_message(WebKitUserContentManager* /*content*/, JSCValue* value,
                                      WebKitScriptMessageReply* reply, gpointer self) {
   auto* transport = static_cast<BridgeTransport*>(self);
-  g_autofree char* json = jsc_value_to_json(value, 0);
+  const auto request = jsc::json_of(value);
   const char* document = transport->view_ != nullptr ? webkit_web_view_get_uri(transport->view_) : nullptr;
   auto channel = std::make_shared<ReplyChannel>(reply, jsc_value_get_context(value));
-  transport->handler_(json != nullptr ? json : "", document != nullptr ? document : "",
+  transport->handler_(request, document != nullptr ? document : "",
                       [channel](const std::string& text) { channel->send(text); });
   return TRUE;
 }

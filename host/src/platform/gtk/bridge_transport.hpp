@@ -10,7 +10,7 @@
 namespace fenruda::platform::gtk {
 
 // The page's window.webkit.messageHandlers.<name>, registered with replies:
-// each message goes to the handler as JSON text, each reply comes back as a
+// each message goes to the handler as a JSON value, each reply comes back as a
 // value in the sender's JavaScript context.
 class BridgeTransport {
  public:

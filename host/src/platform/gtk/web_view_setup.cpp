@@ -1,5 +1,6 @@
 #include "platform/gtk/web_view_setup.hpp"
 
+#include <glob.h>
 #include <string>
 
 namespace fenruda::platform::gtk {
@@ -10,12 +11,24 @@ std::string user_folder(const char* base, const std::string& app_id) {
   return path;
 }
 
+// Without a GPU render node WebKit composites through software GL, which costs far more
+// than painting without compositing: a screen of photo tiles took seconds to appear.
+bool has_gpu_render_node() {
+  glob_t found{};
+  const bool any = glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
+  globfree(&found);
+  return any;
+}
+
 GObjectPtr<WebKitSettings> make_settings() {
   GObjectPtr<WebKitSettings> settings(webkit_settings_new());
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
   // The interface logs its failures to the console; keep them visible.
   webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
+  if (!has_gpu_render_node()) {
+    webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   return settings;
 }
 
