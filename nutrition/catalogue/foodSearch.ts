@@ -1,4 +1,5 @@
 import type { Recipe } from "../../core/records/recipes";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { builtInFoods } from "./builtInFoods";
 import type { CatalogueItem } from "./catalogueItem";
 import { openFoodsCatalogue } from "./openFoodsCatalogue";
@@ -7,10 +8,11 @@ import { openFoodsCatalogue } from "./openFoodsCatalogue";
 const recipeItem = (recipe: Recipe): CatalogueItem => ({ ...recipe, calories: recipe.calories ?? 0 });
 
 // Recipes first, then built-in foods, then Open Foods dishes, each in its own order.
-// The text is matched as typed (not trimmed), ignoring case.
+// The text is matched as typed (not trimmed), ignoring case, against the name as the
+// user reads it (recipe names are stored escaped).
 export function searchFoods(text: string, recipes: readonly Recipe[]): CatalogueItem[] {
   const needle = text.toLowerCase();
-  const matches = (item: CatalogueItem) => item.name.toLowerCase().includes(needle);
+  const matches = (item: CatalogueItem) => unescapeHtml(item.name).toLowerCase().includes(needle);
   return [...recipes.map(recipeItem).filter(matches), ...builtInFoods.filter(matches), ...openFoodsCatalogue.filter(matches)];
 }
 

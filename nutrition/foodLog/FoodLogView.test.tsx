@@ -358,7 +358,7 @@ describe("AI meals", () => {
     ]);
     expect(rootRecord("mealPlan").get()[DAY].breakfast).toEqual(meals());
     expect(toasts.shown).toEqual([
-      ["Oats &amp; Honey added!", "success"],
+      ["Oats & Honey added!", "success"],
       ["Smart Add meal logged!", "success"],
     ]);
     expect(screen.queryByRole("dialog")).toBeNull();

@@ -3,6 +3,7 @@ import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { servingGrams } from "../catalogue/foodSearch";
 import { GRAMS_RANGE } from "../catalogue/weighedEntry";
 import { parseTypedNumber } from "../../core/numbers/typedNumber";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import { Card } from "../../core/ui/Card";
 import { NumberField } from "../../core/ui/NumberField";
 
@@ -30,11 +31,13 @@ export function SearchResults({ results, amounts, onAmountChange, onAdd }: Searc
           const grams = servingGrams(item);
           const amount = shownAmount(item, amounts);
           const isRefused = !parseTypedNumber(amount, GRAMS_RANGE).ok;
+          // Recipe names are stored escaped.
+          const name = unescapeHtml(item.name);
           return (
             <li key={key} className="flex flex-wrap items-center gap-3 rounded-xl bg-gray-800/50 p-3">
               <div className="min-w-0 flex-1">
                 <p className="flex items-center gap-2 font-medium">
-                  <span className="truncate">{item.name}</span>
+                  <span className="truncate">{name}</span>
                   {item.source === "OpenFoods" && (
                     <span className="shrink-0 rounded bg-amber-500/20 px-1.5 py-0.5 text-[10px] font-semibold text-amber-300">OpenFoods</span>
                   )}
@@ -44,7 +47,7 @@ export function SearchResults({ results, amounts, onAmountChange, onAdd }: Searc
                 </p>
               </div>
               <NumberField
-                label={`Grams of ${item.name}`}
+                label={`Grams of ${name}`}
                 value={amount}
                 range={GRAMS_RANGE}
                 onChange={(text) => onAmountChange(key, text)}
@@ -54,7 +57,7 @@ export function SearchResults({ results, amounts, onAmountChange, onAdd }: Searc
               <span className="text-sm text-gray-400">g</span>
               <button
                 type="button"
-                aria-label={`Add ${item.name}`}
+                aria-label={`Add ${name}`}
                 disabled={isRefused}
                 onClick={() => onAdd(item, amount)}
                 className="rounded-full bg-teal-500/20 p-2 text-teal-300 transition-colors hover:bg-teal-500/30 disabled:cursor-not-allowed disabled:opacity-40"

@@ -1,8 +1,10 @@
-// The food log's ways in; each adds through the day-log operations and says how it went.
+// The food log's ways in; each adds through the day-log operations and says how it went
+// (naming the entry as the user reads it: stored names are escaped).
 import { newEntryId } from "../../core/dayLog/logData";
 import { addMeal } from "../../core/dayLog/mealOperations";
 import { refused, succeeded, type Outcome } from "../../core/notifications/outcome";
 import { platform } from "../../core/platform";
+import { unescapeHtml } from "../../core/store/escapeHtml";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { parseGrams, weighedEntry } from "../catalogue/weighedEntry";
 import { completeEntry, hasOnlyFiniteFigures, type IncomingEntry } from "./addEntry";
@@ -13,7 +15,7 @@ export function logEntry(day: string, incoming: IncomingEntry, mealType: string)
   if (!hasOnlyFiniteFigures(incoming)) return refused("Please enter valid numbers.");
   const entry = completeEntry(incoming, mealType);
   addMeal(day, entry);
-  return succeeded(`${entry.name} added!`);
+  return succeeded(`${unescapeHtml(entry.name)} added!`);
 }
 
 export function logWeighed(day: string, item: CatalogueItem, gramsText: string, mealType: string): Outcome {
@@ -21,7 +23,7 @@ export function logWeighed(day: string, item: CatalogueItem, gramsText: string, 
   if (grams === null) return refused("Please enter a valid amount in grams.");
   const entry = weighedEntry(item, grams, mealType, newEntryId());
   addMeal(day, entry);
-  return succeeded(`${entry.name} added!`);
+  return succeeded(`${unescapeHtml(entry.name)} added!`);
 }
 
 export const NO_BARCODE = refused("Please enter an EAN code.");
