@@ -6,6 +6,7 @@ import { RatingStars } from "./RatingStars";
 import { RecipeRow } from "./RecipeRow";
 import { tealButtonClass, unselectedTagClass } from "./recipeStyles";
 import { toggledRating } from "./recipeTransforms";
+import { useRevealedRows } from "./useRevealedRows";
 import { ALL_TAGS, TagToggle } from "./TagToggles";
 
 // The tab's filter, kept by the page while it is shown.
@@ -29,8 +30,21 @@ export interface MyRecipesTabProps {
   onCreate: () => void;
 }
 
+// Keys that stay with a recipe whatever the filter hides; a restored backup may hold two
+// recipes with one id, told apart by their order.
+function rowKeys(recipes: readonly Recipe[]): string[] {
+  const seen = new Map<string, number>();
+  return recipes.map((recipe) => {
+    const nth = seen.get(recipe.id) ?? 0;
+    seen.set(recipe.id, nth + 1);
+    return `${recipe.id}:${nth}`;
+  });
+}
+
 export function MyRecipesTab(props: MyRecipesTabProps) {
   const { shown, filter, onFilterChange } = props;
+  const revealed = useRevealedRows(shown.length, filter);
+  const keys = rowKeys(shown);
   return (
     <div className="flex flex-col gap-4">
       <div role="group" aria-label="Filter by tag" className="flex flex-wrap gap-2">
@@ -68,10 +82,9 @@ export function MyRecipesTab(props: MyRecipesTabProps) {
           <EmptyRecipes suitableOnly={filter.suitableOnly} onCreate={props.onCreate} />
         ) : (
           <ul aria-label="My Custom Recipes" className="flex flex-col gap-2">
-            {shown.map((recipe, index) => (
+            {shown.slice(0, revealed.shown).map((recipe, index) => (
               <RecipeRow
-                // A restored backup may hold two recipes with one id.
-                key={`${recipe.id}:${index}`}
+                key={keys[index]}
                 recipe={recipe}
                 onOpen={() => props.onOpen(recipe)}
                 onRate={(stars) => props.onRate(recipe, stars)}
@@ -80,6 +93,7 @@ export function MyRecipesTab(props: MyRecipesTabProps) {
                 onDelete={() => props.onDelete(recipe)}
               />
             ))}
+            {revealed.hasMore && <li ref={revealed.endRef} aria-hidden="true" className="h-8" />}
           </ul>
         )}
       </Card>
