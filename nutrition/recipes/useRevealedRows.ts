@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 
-const STEP = 40;
+const STEP = 24;
 
 // How many rows of a long list to draw: a first screenful, and more each time the end
 // of what is drawn scrolls into sight. Drawing hundreds of rows at once took a tenth of
