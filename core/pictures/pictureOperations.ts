@@ -11,11 +11,16 @@ function pictureRecords(): RecordEntries {
   return Object.fromEntries(PICTURE_RECORDS.map((key) => [key, rootRecord(key).get()]));
 }
 
+// Removing megabytes keeps the host busy for a moment: the change that freed the bytes
+// is drawn first.
+const SETTLE_MS = 250;
+
 // Drops the bytes of every stored picture that no record refers to any more. Call it
 // after a picture was deleted or replaced. Pending record writes land first, so bytes
 // go only once no stored record names them; a picture stored a moment ago whose record
 // is still being written is kept.
 export async function releaseUnusedPictures(): Promise<void> {
+  await new Promise((settled) => setTimeout(settled, SETTLE_MS));
   try {
     flushPendingWrites();
     await platform().flush();
