@@ -1,4 +1,5 @@
 import { decodeRecord } from "../store/codec";
+import { browserFiles } from "./browserFiles";
 import { browserPictures } from "./browserPictures";
 import { BridgeError } from "./commands";
 import { httpRefusal } from "./httpTargets";
@@ -78,6 +79,7 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
       },
     },
     pictures,
+    files: browserFiles(),
     openExternal: async (url) => openWindow(url),
     greet: async (name) => `Hello, ${name}! You've been greeted from the browser.`,
     secrets: {

@@ -18,6 +18,8 @@ export interface BridgeCommands {
   "notify.show": { args: { title: string; body: string }; result: null };
   "secret.get": { args: { provider: "gemini" | "chatgpt" }; result: string };
   "secret.set": { args: { provider: "gemini" | "chatgpt"; value: string }; result: null };
+  "file.save": { args: { suggestedName: string; mimeType: string; text: string }; result: { saved: boolean } };
+  "file.open": { args: { extensions: string[]; maxBytes: number }; result: { name: string; text: string } | null };
 }
 
 export type CommandName = keyof BridgeCommands;

@@ -24,4 +24,4 @@ export function setPlatformForTests(next: Platform | null): void {
   current = next;
 }
 
-export type { HttpRequest, HttpResponse, KeyProvider, PictureBytes, PicturePort, Platform, SecretsPort, StoreChanges, StorePort, StoreSnapshot } from "./platform";
+export type { FilePort, TextFile, HttpRequest, HttpResponse, KeyProvider, PictureBytes, PicturePort, Platform, SecretsPort, StoreChanges, StorePort, StoreSnapshot } from "./platform";

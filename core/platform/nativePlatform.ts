@@ -16,6 +16,10 @@ export function createNativePlatform(handler: MessageHandler): Platform {
       set: async (provider, value) => void (await bridge.send("secret.set", { provider, value })),
     },
     pictures: nativePictures(bridge),
+    files: {
+      saveText: async (file) => (await bridge.send("file.save", file)).saved,
+      openText: (options) => bridge.send("file.open", options),
+    },
     openExternal: async (url) => void (await bridge.send("link.open", { url })),
     greet: (name) => bridge.send("greet", { name }),
     http: (request) => bridge.send("http.request", request),

@@ -67,11 +67,29 @@ export interface PicturePort {
   dataUrlOf(hash: string): Promise<string>;
 }
 
+// Files the user chooses through the system's own dialogs; the page never names a path.
+export interface TextFile {
+  // The chosen file's name, without its folder.
+  name: string;
+  text: string;
+}
+
+export interface FilePort {
+  // A save dialog offering `suggestedName`; the text is written there as UTF-8.
+  // Resolves false when the user cancels; rejects when the file cannot be written.
+  saveText(file: { suggestedName: string; mimeType: string; text: string }): Promise<boolean>;
+  // An open dialog showing files with these extensions (".json"); the chosen file read
+  // as UTF-8, or null when the user cancels. A file over `maxBytes`, or one that is not
+  // UTF-8 text, rejects with a BridgeError of type "refused" whose message says why.
+  openText(options: { extensions: string[]; maxBytes: number }): Promise<TextFile | null>;
+}
+
 export interface Platform {
   readonly kind: "native" | "browser";
   readonly store: StorePort;
   readonly secrets: SecretsPort;
   readonly pictures: PicturePort;
+  readonly files: FilePort;
   openExternal(url: string): Promise<void>;
   greet(name: string): Promise<string>;
   http(request: HttpRequest): Promise<HttpResponse>;

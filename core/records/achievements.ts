@@ -1,4 +1,4 @@
-import { listReader, mapReader, isFields, numberOr, optionalBoolean, textOr, withFields, type RecordSpec } from "./recordSpec";
+import { listReader, mapReader, isFields, numberOr, optionalBoolean, optionalTextList, textOr, withFields, type RecordSpec } from "./recordSpec";
 
 // An unlocked achievement. Entries are only ever appended, each id at most once.
 export interface Achievement {
@@ -7,14 +7,20 @@ export interface Achievement {
   date: string;
 }
 
-// A started challenge; a cancelled one has no entry.
+// A started challenge; a cancelled one has no entry unless it was completed before.
 export interface ChallengeEntry {
-  // Day key of the day it was started.
+  // Day key of the day the current (or last) run was started.
   startDate: string;
-  // Written as 0; nothing advances it yet.
+  // Written as 0 at the start and as the duration once met; the progress shown is
+  // always worked out from the records.
   progress: number;
-  // Written as true; an entry that lacks it is still a started challenge.
+  // True while running; an entry that lacks it is still a started challenge.
   isActive?: boolean;
+  // The moments (ISO 8601 UTC) runs of this challenge were completed, oldest first.
+  // They outlive a restart or a cancel.
+  completedAt?: string[];
+  // Day keys the user marked as met, for a challenge no other record can tell.
+  checkIns?: string[];
 }
 
 // Started challenges by challenge id.
@@ -33,6 +39,8 @@ export const challengesRecord: RecordSpec<Challenges> = {
           startDate: textOr(challenge.startDate, ""),
           progress: numberOr(challenge.progress, 0),
           isActive: optionalBoolean(challenge.isActive),
+          completedAt: optionalTextList(challenge.completedAt),
+          checkIns: optionalTextList(challenge.checkIns),
         })
       : undefined,
   ),

@@ -1,5 +1,6 @@
 import { BridgeError } from "../platform/commands";
-import type { HttpRequest, HttpResponse, KeyProvider, PicturePort, Platform, StoreChanges } from "../platform";
+import type { HttpRequest, HttpResponse, KeyProvider, PicturePort, Platform, StoreChanges, TextFile } from "../platform";
+import { tooLargeMessage } from "../platform/browserFiles";
 import { bytesToBase64, sha256Hex } from "../platform/dataUrlParts";
 
 // Pictures by hash as data URLs; `failWith` makes every put fail with that host error.
@@ -45,6 +46,12 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     secretWrites: [] as Array<[KeyProvider, string]>,
     // Answers http requests; without one every request fails like a machine without network.
     httpResponder: null as ((request: HttpRequest) => Promise<HttpResponse>) | null,
+    // Files written through save dialogs, in order; a save is cancelled while `cancelSave` is set.
+    savedFiles: [] as Array<{ suggestedName: string; mimeType: string; text: string }>,
+    cancelSave: false,
+    // What the next open dialog answers: a file, null (cancelled), or an error to reject with.
+    fileToOpen: null as TextFile | Error | null,
+    openRequests: [] as Array<{ extensions: string[]; maxBytes: number }>,
   };
   const platform: Platform = {
     kind: "browser",
@@ -74,6 +81,22 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
       },
     },
     pictures: memoryPictures(pictures, state),
+    files: {
+      saveText: async (file) => {
+        if (state.cancelSave) return false;
+        state.savedFiles.push(file);
+        return true;
+      },
+      openText: async (options) => {
+        state.openRequests.push(options);
+        const answer = state.fileToOpen;
+        if (answer instanceof Error) throw answer;
+        if (answer !== null && new TextEncoder().encode(answer.text).length > options.maxBytes) {
+          throw new BridgeError("refused", tooLargeMessage(options.maxBytes));
+        }
+        return answer;
+      },
+    },
     openExternal: async () => {},
     greet: async (name) => `Hello, ${name}!`,
     http: async (request) => {
