@@ -47,6 +47,15 @@ describe("dueTimedReminders", () => {
     expect(due.every((d) => d.title === "Fenruda Reminder")).toBe(true);
   });
 
+  it.each([
+    ["on its day", "2024-06-15", ["Dentist"]],
+    ["the day before", "2024-06-14", []],
+    ["the day after", "2024-06-16", []],
+  ])("a dated custom reminder fires %s only", (_case, day, bodies) => {
+    const dated = settings({ custom: [{ id: 4, text: "Dentist", time: "10:30", enabled: true, date: "2024-06-15", calendarEventId: 4 }] });
+    expect(dueTimedReminders(dated, at("10:30", day)).map((d) => d.body)).toEqual(bodies);
+  });
+
   it("ignores the water reminder's time and any malformed settings", () => {
     expect(dueTimedReminders(settings({ water: { enabled: true, time: "10:00", interval: 3 } }), at("10:00"))).toEqual([]);
     expect(dueTimedReminders({} as AppSettings, at("08:00"))).toEqual([]);

@@ -16,7 +16,7 @@ const WATER_FIRST_HOUR = 8;
 const WATER_LAST_HOUR = 22;
 const DEFAULT_WATER_INTERVAL = 3;
 
-type Member = { enabled?: unknown; time?: unknown; interval?: unknown; text?: unknown };
+type Member = { enabled?: unknown; time?: unknown; interval?: unknown; text?: unknown; date?: unknown };
 
 const isMember = (value: unknown): value is Member =>
   typeof value === "object" && value !== null && !Array.isArray(value);
@@ -45,8 +45,11 @@ export function dueTimedReminders(settings: AppSettings | null | undefined, now:
     due.push({ title: REMINDER_TITLE, body });
   }
   const custom = Array.isArray(reminders.custom) ? (reminders.custom as unknown[]) : [];
+  const today = dayKey(now);
   for (const reminder of custom) {
     if (!isMember(reminder) || !reminder.enabled || reminder.time !== time) continue;
+    // A dated reminder (one made for a calendar event) fires on its own day only.
+    if (typeof reminder.date === "string" && reminder.date !== today) continue;
     due.push({ title: REMINDER_TITLE, body: unescapeHtml(String(reminder.text ?? "")) });
   }
   return due;

@@ -9,9 +9,12 @@ export interface CalendarEvent {
   startTime: string;
   endTime: string;
   location?: string;
-  // A category id: personal, work, fitness, health or social.
+  // A category id: personal, work, fitness, health, social or reminder.
   category: string;
   description?: string;
+  // The UID of the iCalendar event it was imported from; a later import of the same
+  // UID replaces it.
+  uid?: string;
 }
 
 // Each day's events sorted by start time; a day without events has no key.
@@ -28,6 +31,7 @@ const readEvents = listReader(
       // What the event form starts with.
       category: textOr(stored.category, "personal"),
       description: optionalText(stored.description),
+      uid: optionalText(stored.uid),
     }),
 );
 

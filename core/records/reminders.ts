@@ -15,6 +15,10 @@ export interface CustomReminder {
   text: string;
   time: string;
   enabled: boolean;
+  // The calendar event that made it; saving or deleting that event replaces or removes it.
+  calendarEventId?: number;
+  // "YYYY-MM-DD": fires on that day only. Without it the reminder fires every day.
+  date?: string;
 }
 
 // Reminders by name (breakfast, lunch, dinner, water, weighIn, ...) and the custom list.
@@ -45,6 +49,8 @@ const readCustomReminders = listReader(
       text: textOr(stored.text, ""),
       time: textOr(stored.time, ""),
       enabled: booleanOr(stored.enabled, false),
+      calendarEventId: optionalNumber(stored.calendarEventId),
+      date: optionalText(stored.date),
     }),
 );
 

@@ -108,5 +108,13 @@ describe("RemindersSettings", () => {
       expect(lastToast()).toEqual({ message: "Reminder deleted.", type: "success" });
       expect(reminders().custom).toEqual([{ ...other, enabled: true }]);
     });
+
+    it("names the day a calendar event's reminder fires on; a daily one names none", async () => {
+      const dentist = { id: 1_718_000_000_000.5, text: "Dentist", time: "10:30", enabled: true, date: "2024-06-15", calendarEventId: 1_718_000_000_000.5 };
+      await showSettings({ ...defaultRecord("appSettings").reminders, custom: [stretch, dentist] });
+      const rows = within(screen.getByRole("list", { name: "Custom Reminders" })).getAllByRole("listitem");
+      expect(rows[1].textContent).toMatch(/Only on .*Jun.*15.*2024/);
+      expect(rows[0].textContent).not.toContain("Only on");
+    });
   });
 });

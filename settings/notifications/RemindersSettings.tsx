@@ -6,10 +6,17 @@ import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
 import { NAME_MAX_LENGTH } from "../../core/ui/textLimits";
 import { customReminders, mealReminderNames, reminderLabel, reminderMember } from "../../core/notifications/remindersUpdate";
+import { parseDayKey } from "../../core/store/dates";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import { addCustomReminder, changeCustomReminder, changeReminder, deleteCustomReminder } from "./remindersOperations";
 
 const NEW_REMINDER_TIME = "12:00";
+
+// The day a dated reminder (one of a calendar event) fires on, in the locale's words.
+function reminderDay(key: string): string {
+  if (!/^\d{4}-\d{2}-\d{2}$/.test(key)) return key;
+  return parseDayKey(key).toLocaleDateString(undefined, { weekday: "short", month: "short", day: "numeric", year: "numeric" });
+}
 const WATER_INTERVALS = [2, 3, 4];
 
 const timeField =
@@ -115,7 +122,10 @@ export function RemindersSettings() {
                         onChange={(e) => changeCustomReminder(reminder.id, { time: e.target.value })}
                         className={timeField}
                       />
-                      <span className="min-w-0 flex-1 break-words text-sm text-gray-200">{text}</span>
+                      <span className="min-w-0 flex-1 break-words text-sm text-gray-200">
+                        {text}
+                        {reminder.date && <span className="block text-xs text-gray-400">Only on {reminderDay(reminder.date)}</span>}
+                      </span>
                       <Switch
                         label={text}
                         checked={Boolean(reminder.enabled)}
