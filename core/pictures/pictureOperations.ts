@@ -11,6 +11,13 @@ function pictureRecords(): RecordEntries {
   return Object.fromEntries(PICTURE_RECORDS.map((key) => [key, rootRecord(key).get()]));
 }
 
+// Friend cards keep their picture one level down, in each card's profile.
+function friendPictures(): string[] {
+  return rootRecord("friends")
+    .get()
+    .flatMap((card) => card.profile.profilePicture ?? []);
+}
+
 // Removing megabytes keeps the host busy for a moment: the change that freed the bytes
 // is drawn first.
 const SETTLE_MS = 250;
@@ -24,7 +31,7 @@ export async function releaseUnusedPictures(): Promise<void> {
   try {
     flushPendingWrites();
     await platform().flush();
-    const referenced = new Set(picturesIn(pictureRecords()).flatMap((text) => hashOf(text) ?? []));
+    const referenced = new Set([...picturesIn(pictureRecords()), ...friendPictures()].flatMap((text) => hashOf(text) ?? []));
     const unused = (await platform().pictures.list()).filter((hash) => !referenced.has(hash) && !recentlyStored(hash));
     if (unused.length > 0) await platform().pictures.remove(unused);
   } catch (error) {

@@ -4,6 +4,7 @@ import { bodyMeasurementsRecord, progressPhotosRecord, sleepLogRecord, weightLog
 import { budgetSettingsRecord } from "./budget";
 import { calendarEventsRecord } from "./calendar";
 import { fastingDataRecord } from "./fasting";
+import { friendsRecord } from "./friends";
 import { logDataRecord, mealPlanRecord } from "./foodLog";
 import { groceriesRecord } from "./groceries";
 import { journalRecord } from "./journal";
@@ -52,6 +53,7 @@ export const recordSchema = {
   aiLearningSettings: aiLearningSettingsRecord,
   aiInsights: aiInsightsRecord,
   sleepLog: sleepLogRecord,
+  friends: friendsRecord,
   serviceEndpoints: serviceEndpointsRecord,
   aiEndpoints: aiEndpointsRecord,
 };

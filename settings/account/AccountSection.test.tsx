@@ -6,7 +6,7 @@ import { dismissToast } from "../../core/notifications/messages";
 import { lastToast, sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { AccountSection } from "./AccountSection";
-import { USER_ID_KEY } from "./userId";
+import { USER_ID_KEY } from "../../core/identity/userId";
 
 describe("AccountSection", () => {
   beforeEach(() => vi.useFakeTimers());

@@ -5,8 +5,8 @@ import type { SettingsSectionProps } from "../../core/settingsHub/settingsSectio
 import { useRecordValue } from "../../core/store/rootRecords";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import { Card } from "../../core/ui/Card";
+import { readOrCreateUserId } from "../../core/identity/userIdOperations";
 import { ParentalUnlockDialog } from "../privacy/ParentalUnlockDialog";
-import { readOrCreateUserId } from "./accountOperations";
 import { copyText } from "./copyText";
 import { DeleteAccountDialog } from "./DeleteAccountDialog";
 import { usePictureUrl } from "../../core/pictures/usePictureUrl";
