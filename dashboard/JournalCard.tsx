@@ -1,17 +1,9 @@
 import { useEffect, useState } from "react";
 import { Save } from "lucide-react";
 import { unescapeHtml } from "../core/store/escapeHtml";
-import type { JournalEntry } from "../core/records/journal";
+import { moodEmojis, type JournalEntry } from "../core/records/journal";
 import { Card } from "../core/ui/Card";
 import { NOTE_MAX_LENGTH } from "../core/ui/textLimits";
-
-export const moodEmojis = [
-  { id: "happy", emoji: "😊" },
-  { id: "neutral", emoji: "😐" },
-  { id: "sad", emoji: "😔" },
-  { id: "strong", emoji: "💪" },
-  { id: "tired", emoji: "😴" },
-] as const;
 
 // Leaving the field saves too; keeping focus there makes one click one save, not two.
 const keepFocus = (event: { preventDefault: () => void }) => event.preventDefault();

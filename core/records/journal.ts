@@ -10,6 +10,15 @@ export interface JournalEntry {
 
 export type Journal = Record<string, JournalEntry>;
 
+// The moods a day can carry, in the order the journal card offers them.
+export const moodEmojis = [
+  { id: "happy", emoji: "😊" },
+  { id: "neutral", emoji: "😐" },
+  { id: "sad", emoji: "😔" },
+  { id: "strong", emoji: "💪" },
+  { id: "tired", emoji: "😴" },
+] as const;
+
 export const journalRecord: RecordSpec<Journal> = {
   defaultValue: () => ({}),
   read: dayReader((entry) =>

@@ -2,11 +2,11 @@ import { BookOpen } from "lucide-react";
 import type { Recipe } from "../../core/records/recipes";
 import { Card } from "../../core/ui/Card";
 import { Switch } from "../../core/ui/Switch";
+import { useRevealedRows } from "../../core/ui/useRevealedRows";
 import { RatingStars } from "./RatingStars";
 import { RecipeRow } from "./RecipeRow";
 import { tealButtonClass, unselectedTagClass } from "./recipeStyles";
 import { toggledRating } from "./recipeTransforms";
-import { useRevealedRows } from "./useRevealedRows";
 import { ALL_TAGS, TagToggle } from "./TagToggles";
 
 // The tab's filter, kept by the page while it is shown.
