@@ -24,7 +24,8 @@ export function findNativeHandler(win: Window = window): MessageHandler | undefi
 }
 
 // Sends commands to the host over one message handler. Requests are posted in call
-// order and the host answers them in that order, so writes land as they were made.
+// order; the host applies store commands in that order, so writes land as they were
+// made, while network, credential, notification and file requests answer when done.
 export class NativeBridge {
   private nextId = 1;
   private readonly inFlight = new Set<Promise<unknown>>();

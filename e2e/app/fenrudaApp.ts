@@ -22,7 +22,8 @@ export class FenrudaApp {
     private readonly log: { text: string },
   ) {}
 
-  static async launch(profile: TestProfile): Promise<FenrudaApp> {
+  // `args` go to the app after --automation, e.g. --automation-files=DIR.
+  static async launch(profile: TestProfile, { args = [] }: { args?: string[] } = {}): Promise<FenrudaApp> {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: ["ignore", "pipe", "pipe"] });
     // The app inherits the driver's output; keep it for the tests and still show it.
@@ -36,7 +37,7 @@ export class FenrudaApp {
     const base = `http://127.0.0.1:${port}`;
     await waitForDriver(base);
     const session = await WebDriverSession.create(base, {
-      "webkitgtk:browserOptions": { binary: APP_BINARY, args: ["--automation"] },
+      "webkitgtk:browserOptions": { binary: APP_BINARY, args: ["--automation", ...args] },
     });
     const app = new FenrudaApp(driver, session, log);
     await session.waitFor("return document.getElementById('root')?.childElementCount > 0", "the shell to mount", 20_000);

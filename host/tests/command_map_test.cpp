@@ -9,6 +9,7 @@
 #include "commands/commands.hpp"
 #include "fake_http_client.hpp"
 #include "fake_secret_store.hpp"
+#include "files/folder_dialogs.hpp"
 #include "temp_dir.hpp"
 
 namespace fenruda::commands {
@@ -96,12 +97,14 @@ Names registered_names() {
   testing::FakeHttpClient http;
   testing::FakeSecretStore secrets;
   StoreSlot store;
+  files::FolderDialogs file_dialogs{"/nonexistent"};
   bridge::Dispatcher dispatcher{"fenruda://app"};
   add_all_commands(dispatcher, {.open_url = [](const std::string&) {},
                                 .show_notification = [](const notify::Notification&, const notify::Done&) {},
                                 .secrets = secrets,
                                 .http = http,
-                                .store = store});
+                                .store = store,
+                                .file_dialogs = file_dialogs});
   return dispatcher.names();
 }
 

@@ -8,6 +8,7 @@
 #include "bridge/dispatcher.hpp"
 #include "commands/picture_serving.hpp"
 #include "commands/thumbnail_worker.hpp"
+#include "files/folder_dialogs.hpp"
 #include "platform/app_backend.hpp"
 #include "platform/http_backend.hpp"
 #include "platform/secret_backend.hpp"
@@ -56,11 +57,20 @@ commands::QueueThumbnail queue_to(commands::ThumbnailWorker* worker) {
   return [worker](std::string hash) { worker->add(std::move(hash)); };
 }
 
+// Tests answer the file dialogs from a folder; everyone else is asked.
+std::unique_ptr<platform::FileDialogBackend> test_file_dialogs(const Options& options) {
+  if (!options.automation_files) return nullptr;
+  log::info("file dialogs answered from " + *options.automation_files);
+  return std::make_unique<files::FolderDialogs>(*options.automation_files);
+}
+
 }  // namespace
 
 int run_application(const Options& options) {
   for (const auto& arg : options.ignored) log::warn("ignoring unknown argument " + arg);
+  for (const auto& warning : options.warnings) log::warn(warning);
   auto backend = platform::make_backend();
+  const auto folder_dialogs = test_file_dialogs(options);
   const auto http_client = platform::make_http_client();
   const auto secret_store = platform::make_secret_store();
   AppContext context = build_context_on_start_thread();
@@ -76,6 +86,7 @@ int run_application(const Options& options) {
                               .secrets = *secret_store,
                               .http = *http_client,
                               .store = context.store,
+                              .file_dialogs = folder_dialogs ? *folder_dialogs : backend->file_dialogs(),
                               .queue_thumbnail = queue_to(thumbnails.get())});
 
   if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");

@@ -12,6 +12,7 @@ void add_all_commands(bridge::Dispatcher& dispatcher, Services services) {
   add_store_commands(dispatcher, services.store);
   add_picture_commands(dispatcher, services.store, std::move(services.queue_thumbnail));
   add_http_commands(dispatcher, services.http, {services.store, services.secrets});
+  add_file_commands(dispatcher, services.file_dialogs);
 }
 
 }  // namespace fenruda::commands

@@ -9,6 +9,7 @@
 #include "bridge/dispatcher.hpp"
 #include "http/http_client.hpp"
 #include "notify/notification.hpp"
+#include "platform/file_dialog_backend.hpp"
 #include "secrets/secret_store.hpp"
 #include "store/record_store.hpp"
 
@@ -49,6 +50,9 @@ void add_http_commands(bridge::Dispatcher& dispatcher, http::HttpClient& client,
 // `secrets` must outlive the dispatcher.
 void add_secret_commands(bridge::Dispatcher& dispatcher, secrets::SecretStore& secrets);
 void add_notify_commands(bridge::Dispatcher& dispatcher, notify::Show show);
+// file.save / file.open through `dialogs`, which must outlive the dispatcher.
+// Replies come when the user has chosen; other requests are answered meanwhile.
+void add_file_commands(bridge::Dispatcher& dispatcher, platform::FileDialogBackend& dialogs);
 
 // What the commands act on. The references must outlive the dispatcher.
 struct Services {
@@ -57,6 +61,7 @@ struct Services {
   secrets::SecretStore& secrets;
   http::HttpClient& http;
   StoreSlot& store;
+  platform::FileDialogBackend& file_dialogs;
   // Absent: thumbnails are made when first shown.
   QueueThumbnail queue_thumbnail = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "bridge/responder.hpp"
 #include "links/link_policy.hpp"
 #include "notify/notification.hpp"
+#include "platform/file_dialog_backend.hpp"
 #include "util/result.hpp"
 
 namespace fenruda::platform {
@@ -57,6 +58,8 @@ class AppBackend {
   void show_notification(notify::Notification notification, notify::Done done) {
     show_notification_impl(std::move(notification), std::move(done));
   }
+  // The system's save and open dialogs, modal to the window; they live as long as the backend.
+  FileDialogBackend& file_dialogs() { return file_dialogs_impl(); }
   void load(std::string_view url) { load_impl(url); }
   // Runs the event loop until the window has closed; false if it could not run.
   bool run() { return run_impl(); }
@@ -72,6 +75,7 @@ class AppBackend {
   virtual void set_navigation_policy_impl(NavigationDecider decider) = 0;
   virtual void open_external_impl(const std::string& url) = 0;
   virtual void show_notification_impl(notify::Notification notification, notify::Done done) = 0;
+  virtual FileDialogBackend& file_dialogs_impl() = 0;
   virtual void load_impl(std::string_view url) = 0;
   virtual bool run_impl() = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/gtk/automation_hook.hpp"
 #include "platform/gtk/bridge_transport.hpp"
 #include "platform/gtk/close_flow.hpp"
+#include "platform/gtk/file_dialogs.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/permission_guard.hpp"
@@ -33,6 +34,7 @@ class GtkBackend final : public AppBackend {
   void set_navigation_policy_impl(NavigationDecider decider) override;
   void open_external_impl(const std::string& url) override;
   void show_notification_impl(notify::Notification notification, notify::Done done) override;
+  FileDialogBackend& file_dialogs_impl() override { return dialogs_; }
   void load_impl(std::string_view url) override;
   bool run_impl() override;
 
@@ -49,6 +51,7 @@ class GtkBackend final : public AppBackend {
   std::unique_ptr<PermissionGuard> permissions_;
   std::unique_ptr<CloseFlow> close_;
   std::unique_ptr<AutomationHook> automation_;
+  GtkFileDialogs dialogs_{[this] { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }};
 };
 
 }  // namespace fenruda::platform::gtk
