@@ -11,7 +11,10 @@ BASELINE=d9a1379
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/startup.ts
 npx tsx bench/foodLog.ts
 npx tsx bench/workoutView.ts
+npx tsx bench/activityFeed.ts
 npx tsx bench/nutritionTools.ts
+npx tsx bench/challenges.ts
+npx tsx bench/achievements.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/pictures.ts
 baseline=$(bench/buildBaseline.sh "$BASELINE")
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/appBeforeAfter.ts "$baseline" "baseline $BASELINE"

@@ -30,7 +30,7 @@ export function Shell({ parts, onStarted }: ShellProps) {
   useStartSequence(actions.markReady);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);
-  useShellHooks(catalogue.shellHooks);
+  useShellHooks(catalogue.shellHooks, { isReady: state.isReady });
   useReminders(state.isReady);
 
   const started = useRef(false);

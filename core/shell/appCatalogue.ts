@@ -1,6 +1,6 @@
 import type { NavigationItem } from "../navigation/navigationItems";
 import type { SettingsSectionDescription } from "../settingsHub/settingsSection";
-import type { FeatureDescription, StartTask } from "./featureDescription";
+import type { FeatureDescription, ShellHook, StartTask } from "./featureDescription";
 import type { ActionDescription, SidebarPlace, ViewDescription } from "./viewDescription";
 import { FALLBACK_VIEW, type ViewKey } from "./viewKeys";
 
@@ -15,7 +15,7 @@ export interface AppCatalogue {
   sidebarList: readonly SidebarEntry[];
   sidebarFooter: readonly SidebarEntry[];
   settingsSections: readonly SettingsSectionDescription[];
-  shellHooks: readonly (() => void)[];
+  shellHooks: readonly ShellHook[];
   startTasks: readonly StartTask[];
 }
 

@@ -3,6 +3,8 @@ import { startApiKeyStore } from "../../ai/keys/apiKeyStore";
 import { navigationKeys } from "../../core/navigation/navigationItems";
 import { useStarterGoals } from "../../nutrition/metrics/useStarterGoals";
 import { useFastingWatcher } from "../../fitness/fasting/useFastingWatcher";
+import { useAchievementEvaluation } from "../../social/achievements/useAchievementEvaluation";
+import { useChallengeWatcher } from "../../social/challenges/useChallengeWatcher";
 import { appCatalogue } from "./appCatalogue";
 
 const keysWhere = (flag: "isDated" | "coversWindow" | "hidesTitle") =>
@@ -48,8 +50,8 @@ describe("the app's catalogue", () => {
     expect(keysWhere(flag).sort()).toEqual([...keys].sort());
   });
 
-  it("starts the AI key status before the shell, keeps the starter goals following the profile and watches the fast", () => {
+  it("starts the AI key status before the shell, keeps the starter goals following the profile, watches the fast, checks the badges and follows the challenges", () => {
     expect(appCatalogue.startTasks).toEqual([startApiKeyStore]);
-    expect(appCatalogue.shellHooks).toEqual([useStarterGoals, useFastingWatcher]);
+    expect(appCatalogue.shellHooks).toEqual([useStarterGoals, useFastingWatcher, useAchievementEvaluation, useChallengeWatcher]);
   });
 });
