@@ -39,7 +39,7 @@ async function addApple() {
 
 describe("achievements", () => {
   it("unlock from a logged meal, show in the settings and the feed, and are told once", async () => {
-    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE } });
+    app = await pages.open({ seed: { profile: ONBOARDED_PROFILE, achievements: [] } });
     await recordToasts(app.page);
     await app.page.reload();
     await app.waitPastSplash();

@@ -1,6 +1,9 @@
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { loggedFoodToast, type FenrudaScreen, type LogFoodOptions } from "../support/fenrudaScreen";
 import { encodeStoredText, recordFromRows, type StoredRows } from "../support/storedRecords";
+import { achievementIds } from "../../social/achievements/achievementDefinitions";
+
+const ALL_BADGES = achievementIds.map((id) => ({ id, date: "2024-01-01T08:00:00.000Z" }));
 
 export const ONBOARDED_PROFILE = {
   name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55",
@@ -16,9 +19,13 @@ export class AppPage implements FenrudaScreen {
   ) {}
 
   // A fresh browser profile; `seed` records are stored before the first load only.
+  // A seeded profile has every badge already, so that a first badge's toast does not
+  // take the place of the toast a test waits for; seed `achievements` to watch them.
   static async open(browser: Browser, baseUrl: string, options: { seed?: Record<string, unknown>; width?: number } = {}) {
     const context = await browser.newContext({ viewport: { width: options.width ?? 1400, height: 800 } });
-    const seed = Object.fromEntries(Object.entries(options.seed ?? {}).map(([key, value]) => [key, encodeStoredText(value)]));
+    const records = options.seed ?? {};
+    const withBadges = Object.keys(records).length === 0 || "achievements" in records ? records : { achievements: ALL_BADGES, ...records };
+    const seed = Object.fromEntries(Object.entries(withBadges).map(([key, value]) => [key, encodeStoredText(value)]));
     await context.addInitScript((records) => {
       if (localStorage.length === 0) for (const [key, text] of Object.entries(records)) localStorage.setItem(key, text);
     }, seed);

@@ -19,6 +19,7 @@ const workout = (id: number) => [{ id, name: "Walking", duration: 30, caloriesBu
 const SEED = {
   profile: ONBOARDED_PROFILE,
   challenges: { workout_5_days: { startDate: ago(4), progress: 0, isActive: true } },
+  achievements: [],
   workoutLog: { [ago(4)]: workout(1), [ago(3)]: workout(2), [ago(2)]: workout(3), [ago(1)]: workout(4) },
 };
 
