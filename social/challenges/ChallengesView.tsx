@@ -7,28 +7,25 @@ import { ChallengeCard } from "./ChallengeCard";
 import { challengeDefinitions } from "./challengeDefinitions";
 import { challengeProgress, type ChallengeProgress } from "./challengeProgress";
 import { isRunning } from "./challengeTransforms";
+import { useChallengeRecords } from "./useChallengeRecords";
 import { useTodayKey } from "./useTodayKey";
 
 // Progress counts from the real today, not from the day chosen in the day navigator.
 export function ChallengesView({ viewKey }: ViewProps) {
   const challenges = useRecordValue("challenges");
-  const logData = useRecordValue("logData");
-  const workoutLog = useRecordValue("workoutLog");
-  const goals = useRecordValue("goals");
-  const budgetSettings = useRecordValue("budgetSettings");
+  const records = useChallengeRecords();
   const today = useTodayKey();
 
   const progress = useMemo(() => {
-    const records = { logData, workoutLog, goals, budgetSettings };
     const byId: Record<string, ChallengeProgress | null> = {};
     for (const definition of challengeDefinitions) {
       const entry = challenges[definition.id];
       byId[definition.id] = isRunning(entry) ? challengeProgress(definition, entry, records, today) : null;
     }
     return byId;
-  }, [challenges, logData, workoutLog, goals, budgetSettings, today]);
+  }, [challenges, records, today]);
 
-  const { monthly } = budgetFigures(budgetSettings);
+  const { monthly } = budgetFigures(records.budgetSettings);
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
       {/* The layout shows the same title on wide windows. */}

@@ -3,6 +3,7 @@ import { notifyDesktop } from "../../core/notifications/notifyDesktop";
 import { showOutcome, succeeded } from "../../core/notifications/outcome";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { completeDueChallenges } from "./challengeOperations";
+import { useChallengeRecords } from "./useChallengeRecords";
 import { useTodayKey } from "./useTodayKey";
 
 export const completedMessage = (name: string) => `Challenge completed: ${name}!`;
@@ -13,10 +14,7 @@ export const COMPLETED_TITLE = "Challenge Complete!";
 // within a limit counts once it has ended).
 export function useChallengeWatcher(): void {
   const challenges = useRecordValue("challenges");
-  const logData = useRecordValue("logData");
-  const workoutLog = useRecordValue("workoutLog");
-  const goals = useRecordValue("goals");
-  const budgetSettings = useRecordValue("budgetSettings");
+  const records = useChallengeRecords();
   const today = useTodayKey();
 
   useEffect(() => {
@@ -26,5 +24,5 @@ export function useChallengeWatcher(): void {
       // The same text as the toast, so the notification list keeps one entry for both.
       notifyDesktop({ title: COMPLETED_TITLE, body: message });
     }
-  }, [challenges, logData, workoutLog, goals, budgetSettings, today]);
+  }, [challenges, records, today]);
 }
