@@ -72,11 +72,25 @@ export class AppWindow implements FenrudaScreen {
     await this.session.waitFor(`return document.body.innerText.includes(${JSON.stringify(text)})`, `the text ${text}`, timeoutMs);
   }
 
-  async waitForToast(text: string): Promise<void> {
-    await this.session.waitFor(
-      `return document.querySelector("[role=status][data-toast-type][aria-hidden=false]")?.innerText.includes(${JSON.stringify(text)})`,
-      `the toast ${text}`,
-    );
+  // The toast on screen, or, when a later one (a badge unlocked by the same action) took
+  // its place at once, its entry in the notification list made since the wait began.
+  async waitForToast(text: string, timeoutMs = 10_000): Promise<void> {
+    const since = Date.now() - 1_000;
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const shown = await this.session.execute<boolean>(
+        `return !!document.querySelector("[role=status][data-toast-type][aria-hidden=false]")?.innerText.includes(arguments[0])`,
+        text,
+      );
+      if (shown || (await this.notifiedSince(text, since))) return;
+      if (Date.now() > deadline) throw new Error(`Timed out waiting for the toast ${text}`);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
+  private async notifiedSince(text: string, since: number): Promise<boolean> {
+    const entries = ((await this.readRecord("notifications")) ?? []) as Array<{ message?: string; date?: string }>;
+    return entries.some((entry) => entry.message?.includes(text) && Date.parse(entry.date ?? "") >= since);
   }
 
   async waitForMainLayout(): Promise<void> {
