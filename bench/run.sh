@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints, in this order: start-up and bridge figures for the built app under a virtual
 # display; food-log and workout-view figures over five years of history (browser mode,
-# headless Chromium); progress photos kept apart from the records, in the real app; this
+# headless Chromium); badge, challenge and activity-feed figures over the same history;
+# progress photos kept apart from the records, in the real app; this
 # tree against the baseline revision in the real app; the stopwatch against the clock
 # over ten minutes (browser mode).
 set -euo pipefail
