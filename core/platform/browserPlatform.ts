@@ -1,4 +1,5 @@
 import { decodeRecord } from "../store/codec";
+import { browserBackups } from "./browserBackups";
 import { browserFiles } from "./browserFiles";
 import { browserPictures } from "./browserPictures";
 import { BridgeError } from "./commands";
@@ -80,6 +81,7 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
     },
     pictures,
     files: browserFiles(),
+    backups: browserBackups(),
     openExternal: async (url) => openWindow(url),
     greet: async (name) => `Hello, ${name}! You've been greeted from the browser.`,
     secrets: {

@@ -20,6 +20,11 @@ export interface BridgeCommands {
   "secret.set": { args: { provider: "gemini" | "chatgpt"; value: string }; result: null };
   "file.save": { args: { suggestedName: string; mimeType: string; text: string }; result: { saved: boolean } };
   "file.open": { args: { extensions: string[]; maxBytes: number }; result: { name: string; text: string } | null };
+  "backup.write": { args: { name: string; text: string }; result: null };
+  "backup.list": { args: Record<string, never>; result: { files: Array<{ name: string; bytes: number; modifiedAt: number }> } };
+  "backup.read": { args: { name: string }; result: { text: string } };
+  "backup.remove": { args: { names: string[] }; result: null };
+  "backup.openFolder": { args: Record<string, never>; result: null };
 }
 
 export type CommandName = keyof BridgeCommands;

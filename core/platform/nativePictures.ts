@@ -1,3 +1,4 @@
+import { sniffImageType, SNIFF_BYTES } from "../pictures/pictureSniff";
 import { BridgeError } from "./commands";
 import { blobToDataUrl, bytesToBase64 } from "./dataUrlParts";
 import type { NativeBridge } from "./nativeBridge";
@@ -19,7 +20,12 @@ export function nativePictures(bridge: NativeBridge): PicturePort {
     dataUrlOf: async (hash) => {
       const response = await fetch(nativePictureUrl(hash, "full"));
       if (!response.ok) throw new BridgeError("store", `picture ${hash} could not be read`);
-      return blobToDataUrl(await response.blob());
+      const blob = await response.blob();
+      if (blob.type.startsWith("image/")) return blobToDataUrl(blob);
+      // WebKitGTK's fetch drops the type the host serves on the app's own scheme; without
+      // it the data URL would say application/octet-stream. The bytes tell the type.
+      const sniffed = sniffImageType(new Uint8Array(await blob.slice(0, SNIFF_BYTES).arrayBuffer()));
+      return blobToDataUrl(sniffed ? new Blob([blob], { type: sniffed }) : blob);
     },
   };
 }

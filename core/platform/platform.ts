@@ -84,12 +84,40 @@ export interface FilePort {
   openText(options: { extensions: string[]; maxBytes: number }): Promise<TextFile | null>;
 }
 
+// Backup files the program keeps by itself in its own folder (automatic daily copies,
+// copies taken before an import). Names are plain file names matching
+// /^[A-Za-z0-9][A-Za-z0-9._-]{0,99}\.json$/; anything else rejects with a BridgeError
+// of type "refused".
+export interface BackupFileInfo {
+  name: string;
+  bytes: number;
+  // Last modification, milliseconds since the epoch.
+  modifiedAt: number;
+}
+
+export interface BackupPort {
+  // Whether the copies outlive the program (false in a plain browser: kept for the session).
+  readonly durable: boolean;
+  // Written whole or not at all: a temporary file, synced, then renamed over the name,
+  // so a failure (a full disk) leaves any older file of that name as it was. Rejects
+  // with the cause in words.
+  write(name: string, text: string): Promise<void>;
+  // Newest first.
+  list(): Promise<BackupFileInfo[]>;
+  read(name: string): Promise<string>;
+  // Removing a name that is not there is not an error.
+  remove(names: string[]): Promise<void>;
+  // Shows the folder in the system's file manager; rejects when there is none.
+  openFolder(): Promise<void>;
+}
+
 export interface Platform {
   readonly kind: "native" | "browser";
   readonly store: StorePort;
   readonly secrets: SecretsPort;
   readonly pictures: PicturePort;
   readonly files: FilePort;
+  readonly backups: BackupPort;
   openExternal(url: string): Promise<void>;
   greet(name: string): Promise<string>;
   http(request: HttpRequest): Promise<HttpResponse>;

@@ -1,5 +1,6 @@
 import { BridgeError } from "../platform/commands";
 import type { HttpRequest, HttpResponse, KeyProvider, PicturePort, Platform, StoreChanges, TextFile } from "../platform";
+import { checkBackupName, listBackups, readBackup, type StoredBackup } from "../platform/browserBackups";
 import { tooLargeMessage } from "../platform/browserFiles";
 import { bytesToBase64, sha256Hex } from "../platform/dataUrlParts";
 
@@ -52,6 +53,13 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
     // What the next open dialog answers: a file, null (cancelled), or an error to reject with.
     fileToOpen: null as TextFile | Error | null,
     openRequests: [] as Array<{ extensions: string[]; maxBytes: number }>,
+    // The backup folder by file name; while `failBackupWrite` is set every write rejects
+    // with it and leaves the folder as it was.
+    backups: new Map<string, StoredBackup>(),
+    failBackupWrite: null as Error | null,
+    // false answers as a plain browser does, whose copies last for the session.
+    backupsDurable: true,
+    openedBackupFolder: 0,
   };
   const platform: Platform = {
     kind: "browser",
@@ -96,6 +104,23 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
         }
         return answer;
       },
+    },
+    backups: {
+      get durable() {
+        return state.backupsDurable;
+      },
+      write: async (name, text) => {
+        checkBackupName(name);
+        if (state.failBackupWrite) throw state.failBackupWrite;
+        state.backups.set(name, { text, modifiedAt: Date.now() });
+      },
+      list: async () => listBackups(state.backups),
+      read: async (name) => readBackup(state.backups, name),
+      remove: async (names) => {
+        names.forEach(checkBackupName);
+        names.forEach((name) => state.backups.delete(name));
+      },
+      openFolder: async () => void state.openedBackupFolder++,
     },
     openExternal: async () => {},
     greet: async (name) => `Hello, ${name}!`,

@@ -98,13 +98,16 @@ Names registered_names() {
   testing::FakeSecretStore secrets;
   StoreSlot store;
   files::FolderDialogs file_dialogs{"/nonexistent"};
+  const backups::BackupFolder backup_folder{"/nonexistent"};
+  DiskQueue disk_queue{[](const std::function<void()>&) {}};
   bridge::Dispatcher dispatcher{"fenruda://app"};
   add_all_commands(dispatcher, {.open_url = [](const std::string&) {},
                                 .show_notification = [](const notify::Notification&, const notify::Done&) {},
                                 .secrets = secrets,
                                 .http = http,
                                 .store = store,
-                                .file_dialogs = file_dialogs});
+                                .file_dialogs = file_dialogs,
+                                .backups = {.folder = backup_folder, .queue = disk_queue, .open_folder = nullptr}});
   return dispatcher.names();
 }
 

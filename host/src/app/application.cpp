@@ -1,15 +1,18 @@
 #include "app/application.hpp"
 
+#include <cstdlib>
 #include <string>
 
 #include "app/app_context.hpp"
 #include "app/config.hpp"
 #include "app/fatal.hpp"
+#include "backups/backup_folder.hpp"
 #include "bridge/dispatcher.hpp"
 #include "commands/picture_serving.hpp"
 #include "commands/thumbnail_worker.hpp"
 #include "files/folder_dialogs.hpp"
 #include "platform/app_backend.hpp"
+#include "platform/event_loop.hpp"
 #include "platform/http_backend.hpp"
 #include "platform/secret_backend.hpp"
 #include "platform/thumbnail_backend.hpp"
@@ -64,6 +67,12 @@ std::unique_ptr<platform::FileDialogBackend> test_file_dialogs(const Options& op
   return std::make_unique<files::FolderDialogs>(*options.automation_files);
 }
 
+commands::OpenFolder folder_opener(platform::AppBackend& backend) {
+  return [&backend](const std::filesystem::path& folder, platform::FolderShown done) {
+    backend.open_folder(folder, std::move(done));
+  };
+}
+
 }  // namespace
 
 int run_application(const Options& options) {
@@ -76,18 +85,23 @@ int run_application(const Options& options) {
   AppContext context = build_context_on_start_thread();
   // Stopped before the store closes, and after the dispatcher that feeds it.
   const auto thumbnails = start_thumbnail_worker(context.store);
+  const backups::BackupFolder backup_folder(
+      backups::backup_folder_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), config::kAppId));
+  // Declared before the dispatcher, whose commands use it; it finishes the work given before it goes.
+  commands::DiskQueue disk_queue(platform::post_to_event_loop);
   bridge::Dispatcher dispatcher{std::string(config::kAppOrigin)};
-  commands::add_all_commands(dispatcher,
-                             {.open_url = [&backend](const std::string& url) { backend->open_external(url); },
-                              .show_notification =
-                                  [&backend](notify::Notification notification, notify::Done done) {
-                                    backend->show_notification(std::move(notification), std::move(done));
-                                  },
-                              .secrets = *secret_store,
-                              .http = *http_client,
-                              .store = context.store,
-                              .file_dialogs = folder_dialogs ? *folder_dialogs : backend->file_dialogs(),
-                              .queue_thumbnail = queue_to(thumbnails.get())});
+  commands::add_all_commands(
+      dispatcher, {.open_url = [&backend](const std::string& url) { backend->open_external(url); },
+                   .show_notification =
+                       [&backend](notify::Notification notification, notify::Done done) {
+                         backend->show_notification(std::move(notification), std::move(done));
+                       },
+                   .secrets = *secret_store,
+                   .http = *http_client,
+                   .store = context.store,
+                   .file_dialogs = folder_dialogs ? *folder_dialogs : backend->file_dialogs(),
+                   .backups = {.folder = backup_folder, .queue = disk_queue, .open_folder = folder_opener(*backend)},
+                   .queue_thumbnail = queue_to(thumbnails.get())});
 
   if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
   backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,

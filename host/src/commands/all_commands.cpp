@@ -13,6 +13,7 @@ void add_all_commands(bridge::Dispatcher& dispatcher, Services services) {
   add_picture_commands(dispatcher, services.store, std::move(services.queue_thumbnail));
   add_http_commands(dispatcher, services.http, {services.store, services.secrets});
   add_file_commands(dispatcher, services.file_dialogs);
+  add_backup_commands(dispatcher, std::move(services.backups));
 }
 
 }  // namespace fenruda::commands

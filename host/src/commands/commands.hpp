@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "backups/backup_folder.hpp"
 #include "bridge/dispatcher.hpp"
+#include "commands/disk_queue.hpp"
 #include "http/http_client.hpp"
 #include "notify/notification.hpp"
+#include "platform/app_backend.hpp"
 #include "platform/file_dialog_backend.hpp"
 #include "secrets/secret_store.hpp"
 #include "store/record_store.hpp"
@@ -54,6 +57,20 @@ void add_notify_commands(bridge::Dispatcher& dispatcher, notify::Show show);
 // Replies come when the user has chosen; other requests are answered meanwhile.
 void add_file_commands(bridge::Dispatcher& dispatcher, platform::FileDialogBackend& dialogs);
 
+// Shows a folder in the system's file manager; `done` runs later, on the event loop.
+using OpenFolder = std::function<void(const std::filesystem::path& folder, platform::FolderShown done)>;
+
+// What the backup commands act on; the folder and the queue must outlive the dispatcher.
+struct BackupServices {
+  const backups::BackupFolder& folder;
+  DiskQueue& queue;
+  OpenFolder open_folder;
+};
+
+// backup.write / list / read / remove do their disk work through `queue`, in
+// the order sent; backup.openFolder makes the folder and shows it.
+void add_backup_commands(bridge::Dispatcher& dispatcher, BackupServices backups);
+
 // What the commands act on. The references must outlive the dispatcher.
 struct Services {
   OpenUrl open_url;
@@ -62,6 +79,7 @@ struct Services {
   http::HttpClient& http;
   StoreSlot& store;
   platform::FileDialogBackend& file_dialogs;
+  BackupServices backups;
   // Absent: thumbnails are made when first shown.
   QueueThumbnail queue_thumbnail = nullptr;
 };

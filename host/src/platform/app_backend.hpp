@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct WebViewOptions {
   bool automation = false;
 };
 
+// Runs once, later, on the event loop: whether the folder could be shown.
+using FolderShown = std::function<void(Result<void>)>;
+
 // Answers a request for a URI on the application's scheme.
 using SchemeServer = std::function<Result<assets::ServedAsset>(std::string_view uri)>;
 // Receives one bridge request with the URL of the page that sent it. A message
@@ -54,6 +58,8 @@ class AppBackend {
   void set_navigation_policy(NavigationDecider decider) { set_navigation_policy_impl(std::move(decider)); }
   // Hands a URL to the system's default handler (browser, mail, phone).
   void open_external(const std::string& url) { open_external_impl(url); }
+  // Shows a folder in the system's file manager (through the portal when sandboxed).
+  void open_folder(const std::filesystem::path& folder, FolderShown done) { open_folder_impl(folder, std::move(done)); }
   // Shows a desktop notification; `done` runs later, on the event loop, with the outcome.
   void show_notification(notify::Notification notification, notify::Done done) {
     show_notification_impl(std::move(notification), std::move(done));
@@ -74,6 +80,7 @@ class AppBackend {
   virtual void attach_bridge_impl(std::string_view name, MessageHandler handler) = 0;
   virtual void set_navigation_policy_impl(NavigationDecider decider) = 0;
   virtual void open_external_impl(const std::string& url) = 0;
+  virtual void open_folder_impl(const std::filesystem::path& folder, FolderShown done) = 0;
   virtual void show_notification_impl(notify::Notification notification, notify::Done done) = 0;
   virtual FileDialogBackend& file_dialogs_impl() = 0;
   virtual void load_impl(std::string_view url) = 0;

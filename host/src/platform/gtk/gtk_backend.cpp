@@ -72,6 +72,10 @@ void GtkBackend::open_external_impl(const std::string& url) {
   open_with_default_handler(url);
 }
 
+void GtkBackend::open_folder_impl(const std::filesystem::path& folder, FolderShown done) {
+  show_folder(folder, std::move(done));
+}
+
 void GtkBackend::show_notification_impl(notify::Notification notification, notify::Done done) {
   show_desktop_notification(std::move(notification), std::move(done));
 }

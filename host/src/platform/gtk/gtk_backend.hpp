@@ -33,6 +33,7 @@ class GtkBackend final : public AppBackend {
   void attach_bridge_impl(std::string_view name, MessageHandler handler) override;
   void set_navigation_policy_impl(NavigationDecider decider) override;
   void open_external_impl(const std::string& url) override;
+  void open_folder_impl(const std::filesystem::path& folder, FolderShown done) override;
   void show_notification_impl(notify::Notification notification, notify::Done done) override;
   FileDialogBackend& file_dialogs_impl() override { return dialogs_; }
   void load_impl(std::string_view url) override;
