@@ -1,7 +1,9 @@
 import { BarChart3, LayoutDashboard } from "lucide-react";
 import type { FeatureDescription } from "../core/shell/featureDescription";
-import { PendingView } from "../core/shell/PendingView";
 import { DashboardView } from "./DashboardView";
+import { ReportsView } from "./reports/ReportsView";
+import { useWeeklyReportCheck } from "./weeklyReport/useWeeklyReportCheck";
+import { WeeklyReportWindow } from "./weeklyReport/WeeklyReportDialog";
 
 export const dashboardFeature: FeatureDescription = {
   views: [
@@ -15,6 +17,8 @@ export const dashboardFeature: FeatureDescription = {
       sidebar: { area: "list", position: 10 },
       navigationPosition: 10,
     },
-    { key: "reports", label: "Reports", icon: BarChart3, Component: PendingView, sidebar: { area: "list", position: 200 }, navigationPosition: 180 },
+    { key: "reports", label: "Reports", icon: BarChart3, Component: ReportsView, sidebar: { area: "list", position: 200 }, navigationPosition: 180 },
   ],
+  shellHooks: [useWeeklyReportCheck],
+  overlays: [WeeklyReportWindow],
 };

@@ -58,6 +58,10 @@ export function Shell({ parts, onStarted }: ShellProps) {
         <MainLayout state={state} actions={actions} parts={parts} />
       )}
       <SharedWindows state={state} actions={actions} parts={parts} />
+      {catalogue.overlays.map((Overlay, index) => (
+        // The list is fixed when the app is assembled, so the position is a stable key.
+        <Overlay key={index} />
+      ))}
       <Toast />
     </>
   );

@@ -27,6 +27,7 @@ const section = (key: string, position: number): SettingsSectionDescription => (
 const alwaysShown = () => true;
 const hook = () => {};
 const task = async () => {};
+const Overlay = () => null;
 
 // Two features whose entries interleave in every list.
 const home: FeatureDescription = {
@@ -37,6 +38,7 @@ const home: FeatureDescription = {
   ],
   settingsSections: [section("about", 30), section("account", 10)],
   shellHooks: [hook],
+  overlays: [Overlay],
 };
 const food: FeatureDescription = {
   views: [
@@ -76,8 +78,9 @@ describe("assembleCatalogue", () => {
     expect(catalogue.settingsSections.map((entry) => entry.key)).toEqual(["account", "goals", "about"]);
   });
 
-  it("gathers the shell hooks and start tasks of every feature", () => {
+  it("gathers the shell hooks, overlays and start tasks of every feature", () => {
     expect(catalogue.shellHooks).toEqual([hook]);
+    expect(catalogue.overlays).toEqual([Overlay]);
     expect(catalogue.startTasks).toEqual([task]);
   });
 

@@ -1,3 +1,4 @@
+import type { ComponentType } from "react";
 import type { NavigationItem } from "../navigation/navigationItems";
 import type { SettingsSectionDescription } from "../settingsHub/settingsSection";
 import type { FeatureDescription, ShellHook, StartTask } from "./featureDescription";
@@ -16,6 +17,7 @@ export interface AppCatalogue {
   sidebarFooter: readonly SidebarEntry[];
   settingsSections: readonly SettingsSectionDescription[];
   shellHooks: readonly ShellHook[];
+  overlays: readonly ComponentType[];
   startTasks: readonly StartTask[];
 }
 
@@ -71,6 +73,7 @@ export function assembleCatalogue(features: readonly FeatureDescription[]): AppC
     sidebarFooter: sidebarArea(destinations, "footer"),
     settingsSections: byPosition(settingsSections, (section) => section.position, "settings sections"),
     shellHooks: features.flatMap((feature) => feature.shellHooks ?? []),
+    overlays: features.flatMap((feature) => feature.overlays ?? []),
     startTasks: features.flatMap((feature) => feature.startTasks ?? []),
   };
 }

@@ -1,3 +1,4 @@
+import type { ComponentType } from "react";
 import type { SettingsSectionDescription } from "../settingsHub/settingsSection";
 import type { ActionDescription, ViewDescription } from "./viewDescription";
 
@@ -19,5 +20,8 @@ export interface FeatureDescription {
   settingsSections?: readonly SettingsSectionDescription[];
   // Hooks the shell calls on every render for the whole run, whether locked or not.
   shellHooks?: readonly ShellHook[];
+  // Windows the shell draws for the whole run once unlocked, over every view; each
+  // decides by itself when it is open.
+  overlays?: readonly ComponentType[];
   startTasks?: readonly StartTask[];
 }

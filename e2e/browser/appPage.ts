@@ -2,6 +2,7 @@ import type { Browser, BrowserContext, Page } from "playwright-core";
 import { loggedFoodToast, type FenrudaScreen, type LogFoodOptions } from "../support/fenrudaScreen";
 import { encodeStoredText, recordFromRows, type StoredRows } from "../support/storedRecords";
 import { achievementIds } from "../../social/achievements/achievementDefinitions";
+import { dayKey, weekStart } from "../../core/store/dates";
 
 const ALL_BADGES = achievementIds.map((id) => ({ id, date: "2024-01-01T08:00:00.000Z" }));
 
@@ -21,10 +22,17 @@ export class AppPage implements FenrudaScreen {
   // A fresh browser profile; `seed` records are stored before the first load only.
   // A seeded profile has every badge already, so that a first badge's toast does not
   // take the place of the toast a test waits for; seed `achievements` to watch them.
+  // Likewise it has had this week's Sunday report, which would cover the page on a
+  // Sunday after seeded meals of the week before; seed `weeklyReport` to see it.
   static async open(browser: Browser, baseUrl: string, options: { seed?: Record<string, unknown>; width?: number } = {}) {
     const context = await browser.newContext({ viewport: { width: options.width ?? 1400, height: 800 } });
     const records = options.seed ?? {};
-    const withBadges = Object.keys(records).length === 0 || "achievements" in records ? records : { achievements: ALL_BADGES, ...records };
+    const seeded = Object.keys(records).length > 0;
+    const withBadges = {
+      ...(seeded && !("achievements" in records) ? { achievements: ALL_BADGES } : {}),
+      ...(seeded && !("weeklyReport" in records) ? { weeklyReport: { lastShown: dayKey(weekStart(new Date())) } } : {}),
+      ...records,
+    };
     const seed = Object.fromEntries(Object.entries(withBadges).map(([key, value]) => [key, encodeStoredText(value)]));
     await context.addInitScript((records) => {
       if (localStorage.length === 0) for (const [key, text] of Object.entries(records)) localStorage.setItem(key, text);
