@@ -2,7 +2,8 @@
 # Prints, in this order: start-up and bridge figures for the built app under a virtual
 # display; food-log and workout-view figures over five years of history (browser mode,
 # headless Chromium); badge, challenge and activity-feed figures over the same history;
-# progress photos kept apart from the records, in the real app; this
+# progress photos kept apart from the records, in the real app; the automatic daily backup
+# over five years of history, in the real app; this
 # tree against the baseline revision in the real app; the stopwatch against the clock
 # over ten minutes (browser mode).
 set -euo pipefail
@@ -16,7 +17,10 @@ npx tsx bench/activityFeed.ts
 npx tsx bench/nutritionTools.ts
 npx tsx bench/challenges.ts
 npx tsx bench/achievements.ts
+npx tsx bench/reports.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/pictures.ts
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/backup.ts
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/automaticBackup.ts
 baseline=$(bench/buildBaseline.sh "$BASELINE")
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/appBeforeAfter.ts "$baseline" "baseline $BASELINE"
 npx tsx bench/stopwatchDrift.ts

@@ -62,6 +62,29 @@ describe("Toast", () => {
     expect(toast.style.opacity).toBe(opacityAfter);
   });
 
+  it("offers its action for 8 s; a click runs it once and hides the toast", () => {
+    const undo = vi.fn();
+    render(<Toast />);
+    act(() => showToast("Data imported", "success", { label: "Undo", run: undo }));
+    const toast = screen.getByRole("status");
+    act(() => vi.advanceTimersByTime(7_900));
+    expect(toast.style.opacity).toBe("1");
+    fireEvent.click(screen.getByRole("button", { name: "Undo" }));
+    expect(undo).toHaveBeenCalledTimes(1);
+    expect(toast.style.opacity).toBe("0");
+    // Hidden, the button is gone, so nothing can run it again.
+    expect(screen.queryByRole("button", { name: "Undo", hidden: true })).toBeNull();
+  });
+
+  it("drops the action of an earlier toast", () => {
+    render(<Toast />);
+    act(() => showToast("Data imported", "success", { label: "Undo", run: vi.fn() }));
+    act(() => showToast("Saved the day", "success"));
+    expect(screen.queryByRole("button", { name: "Undo" })).toBeNull();
+    act(() => vi.advanceTimersByTime(3_000));
+    expect(screen.getByRole("status", { hidden: true }).style.opacity).toBe("0");
+  });
+
   it("marks itself as outside the custom context menu", () => {
     render(<Toast />);
     expect(screen.getByRole("status", { hidden: true }).getAttribute("data-no-context")).toBe("true");

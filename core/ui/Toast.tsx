@@ -64,6 +64,19 @@ export function Toast() {
           className={`h-5 w-5 shrink-0 ${toast.type === "success" ? "text-green-400" : "text-red-400"}`}
         />
         <p className="min-w-0 flex-1 break-words">{toast.message}</p>
+        {toast.show && toast.action && (
+          <button
+            type="button"
+            onClick={() => {
+              const { run } = toast.action!;
+              dismissToast();
+              run();
+            }}
+            className="shrink-0 rounded-lg px-2 py-1 font-semibold text-teal-300 hover:bg-gray-700 hover:text-teal-200"
+          >
+            {toast.action.label}
+          </button>
+        )}
       </div>
     </div>
   );

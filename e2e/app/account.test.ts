@@ -36,6 +36,7 @@ describe("deleting the account", () => {
     await session.click(await screen.findOne("//button[@aria-label='Copy User ID']"));
     await screen.findOne("//button[@aria-label='User ID copied']");
 
+    await screen.openSettings("Data Management");
     await session.click(await screen.findOne(button("Delete Account")));
     const deleteDialog = dialog("Delete Account");
     const field = await screen.findOne(`${deleteDialog}//input`);

@@ -53,6 +53,19 @@ export class WebDriverSession {
     return this.cmd("POST", `/element/${elementId}/clear`, {});
   }
 
+  // The open JavaScript dialog (alert, confirm): its text, then OK or Cancel.
+  alertText(): Promise<string> {
+    return this.cmd("GET", "/alert/text");
+  }
+
+  acceptAlert(): Promise<void> {
+    return this.cmd("POST", "/alert/accept", {});
+  }
+
+  dismissAlert(): Promise<void> {
+    return this.cmd("POST", "/alert/dismiss", {});
+  }
+
   screenshot(): Promise<string> {
     return this.cmd("GET", "/screenshot");
   }

@@ -95,6 +95,7 @@ describe("settings hub", () => {
     await app.page.reload();
     await app.waitPastSplash();
     await app.goTo("Settings");
+    await section("Data Management").click();
     await app.page.getByRole("button", { name: "Delete Account" }).click();
     const dialog = app.page.getByRole("dialog", { name: "Delete Account" });
     await dialog.getByRole("textbox").fill("delete");

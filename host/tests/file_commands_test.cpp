@@ -235,7 +235,7 @@ TEST_F(FileCommandsTest, MalformedArgumentsAreRefusedBeforeAnyDialog) {
       {"file.open", {{"extensions", {".json"}}, {"maxBytes", -5}}},
       {"file.open", {{"extensions", {".json"}}, {"maxBytes", 10.5}}},
       {"file.open", {{"extensions", {".json"}}, {"maxBytes", "10"}}},
-      {"file.open", {{"extensions", {".json"}}, {"maxBytes", 256 * kMiB + 1}}},
+      {"file.open", {{"extensions", {".json"}}, {"maxBytes", 512 * kMiB + 1}}},
   };
   for (const auto& [cmd, args] : cases) {
     EXPECT_EQ(replies[send(cmd, args)]["error"]["type"], "bad_request") << cmd << " " << args;
@@ -247,7 +247,7 @@ TEST_F(FileCommandsTest, MalformedArgumentsAreRefusedBeforeAnyDialog) {
 TEST_F(FileCommandsTest, TheLimitsThemselvesAreAccepted) {
   const std::string longest(255, 'n');
   EXPECT_TRUE(choose("file.save", save_args(longest, ""), std::nullopt).contains("ok"));
-  const Json args = {{"extensions", {".abcdefghijklmno", ".JSON", ".7z"}}, {"maxBytes", 256 * kMiB}};
+  const Json args = {{"extensions", {".abcdefghijklmno", ".JSON", ".7z"}}, {"maxBytes", 512 * kMiB}};
   EXPECT_TRUE(choose("file.open", args, std::nullopt).contains("ok"));
 }
 

@@ -1,9 +1,8 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { passwordDigest } from "../../core/lock/passwordDigest";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { dismissToast } from "../../core/notifications/messages";
-import { lastToast, sectionProps, setUpRecords } from "../../core/settingsHub/testSupport";
+import { lastToast, setUpRecords } from "../../core/settingsHub/testSupport";
 import { stored } from "../../core/shell/testSupport";
 import { AccountSection } from "./AccountSection";
 import { USER_ID_KEY } from "../../core/identity/userId";
@@ -20,14 +19,14 @@ describe("AccountSection", () => {
 
   it("shows the name and the stored user id", async () => {
     await setUpRecords({ profile: stored({ name: "Ann" }), [USER_ID_KEY]: "0a1b2c3d" });
-    render(<AccountSection {...sectionProps()} />);
+    render(<AccountSection />);
     expect(screen.getByText("Ann")).toBeTruthy();
     expect(screen.getByTestId("user-id").textContent).toBe("0a1b2c3d");
   });
 
   it("shows a stored name as it was typed", async () => {
     await setUpRecords({ profile: stored({ name: "Zoë O&#x27;Brien &amp; &lt;Co&gt;" }) });
-    render(<AccountSection {...sectionProps()} />);
+    render(<AccountSection />);
     expect(screen.getByText("Username").nextElementSibling?.textContent).toBe("Zoë O'Brien & <Co>");
   });
 
@@ -39,7 +38,7 @@ describe("AccountSection", () => {
       return true;
     });
     Object.defineProperty(document, "execCommand", { configurable: true, value: execCommand });
-    render(<AccountSection {...sectionProps()} />);
+    render(<AccountSection />);
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Copy User ID" })));
     expect(execCommand).toHaveBeenCalledWith("copy");
     expect(copied).toBe("0a1b2c3d");
@@ -55,72 +54,9 @@ describe("AccountSection", () => {
     await setUpRecords({ [USER_ID_KEY]: "0a1b2c3d" });
     Object.defineProperty(document, "execCommand", { configurable: true, value: () => false });
     vi.spyOn(console, "error").mockImplementation(() => {});
-    render(<AccountSection {...sectionProps()} />);
+    render(<AccountSection />);
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Copy User ID" })));
     expect(lastToast()).toEqual({ message: "Could not copy the user ID.", type: "error" });
     expect(screen.getByRole("button", { name: "Copy User ID" })).toBeTruthy();
-  });
-
-  it("opens the delete window, which calls onAccountDelete", async () => {
-    await setUpRecords();
-    const props = sectionProps();
-    render(<AccountSection {...props} />);
-    fireEvent.click(screen.getByRole("button", { name: "Delete Account" }));
-    fireEvent.change(screen.getByRole("textbox", { name: "Confirmation" }), { target: { value: "DELETE" } });
-    fireEvent.click(screen.getByRole("button", { name: "Delete" }));
-    expect(props.onAccountDelete).toHaveBeenCalledTimes(1);
-  });
-
-  describe("with parental controls on", () => {
-    let digest: string;
-    beforeAll(async () => {
-      // Few rounds keep the check quick; the count travels inside the digest.
-      digest = await passwordDigest("parent-pw", 1_000);
-    });
-    // The check runs on real crypto; findBy* waits for the windows it opens.
-    beforeEach(() => vi.useRealTimers());
-
-    async function openWithControls() {
-      await setUpRecords({ parentalControls: stored({ enabled: true, passwordHash: digest, restrictedApps: [] }) });
-      const props = sectionProps();
-      render(<AccountSection {...props} />);
-      fireEvent.click(screen.getByRole("button", { name: "Delete Account" }));
-      return props;
-    }
-    const parentalWindow = () => screen.queryByRole("dialog", { name: "Unlock Parental Settings" });
-    const deleteWindow = () => screen.queryByRole("dialog", { name: "Delete Account" });
-
-    function unlockWith(password: string) {
-      fireEvent.change(within(parentalWindow()!).getByPlaceholderText("Parental Password"), { target: { value: password } });
-      fireEvent.click(within(parentalWindow()!).getByRole("button", { name: "Unlock" }));
-    }
-
-    it("asks for the parental password before the confirmation", async () => {
-      const props = await openWithControls();
-      expect(deleteWindow()).toBeNull();
-      unlockWith("parent-pw");
-      await screen.findByRole("dialog", { name: "Delete Account" });
-      expect(parentalWindow()).toBeNull();
-      fireEvent.change(screen.getByRole("textbox", { name: "Confirmation" }), { target: { value: "DELETE" } });
-      fireEvent.click(screen.getByRole("button", { name: "Delete" }));
-      expect(props.onAccountDelete).toHaveBeenCalledTimes(1);
-    });
-
-    it("deletes nothing after a wrong password", async () => {
-      const props = await openWithControls();
-      unlockWith("guess");
-      await waitFor(() => expect(lastToast()).toEqual({ message: "Incorrect password.", type: "error" }));
-      expect(parentalWindow()).toBeTruthy();
-      expect(deleteWindow()).toBeNull();
-      expect(props.onAccountDelete).not.toHaveBeenCalled();
-    });
-
-    it("deletes nothing when the password is cancelled", async () => {
-      const props = await openWithControls();
-      fireEvent.click(within(parentalWindow()!).getByRole("button", { name: "Cancel" }));
-      expect(parentalWindow()).toBeNull();
-      expect(deleteWindow()).toBeNull();
-      expect(props.onAccountDelete).not.toHaveBeenCalled();
-    });
   });
 });

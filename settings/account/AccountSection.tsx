@@ -1,27 +1,19 @@
 import { useEffect, useRef, useState } from "react";
 import { Check, Copy, UserRound } from "lucide-react";
 import { showToast } from "../../core/notifications/messages";
-import type { SettingsSectionProps } from "../../core/settingsHub/settingsSection";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import { Card } from "../../core/ui/Card";
 import { readOrCreateUserId } from "../../core/identity/userIdOperations";
-import { ParentalUnlockDialog } from "../privacy/ParentalUnlockDialog";
-import { copyText } from "./copyText";
-import { DeleteAccountDialog } from "./DeleteAccountDialog";
+import { copyText } from "../../core/ui/copyText";
 import { usePictureUrl } from "../../core/pictures/usePictureUrl";
 
 const COPIED_MS = 2_000;
 
-type DeleteStep = "none" | "parentalPassword" | "confirmation";
-
-export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
+export function AccountSection() {
   const profile = useRecordValue("profile");
   const [userId] = useState(readOrCreateUserId);
   const [isCopied, setCopied] = useState(false);
-  // While parental controls are on, deleting would wipe them too: the parental password comes first.
-  const isParentalOn = useRecordValue("parentalControls").enabled === true;
-  const [deleteStep, setDeleteStep] = useState<DeleteStep>("none");
   const copiedTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(copiedTimer.current), []);
 
@@ -73,23 +65,6 @@ export function AccountSection({ onAccountDelete }: SettingsSectionProps) {
           </dd>
         </div>
       </dl>
-      {/* Until the data-management section exists, the delete flow is reached from here. */}
-      <div className="mt-6 border-t border-gray-700/50 pt-4">
-        <button
-          type="button"
-          onClick={() => setDeleteStep(isParentalOn ? "parentalPassword" : "confirmation")}
-          className="rounded-lg bg-red-600 px-4 py-2 font-semibold text-white transition-colors hover:bg-red-500"
-        >
-          Delete Account
-        </button>
-      </div>
-      <ParentalUnlockDialog
-        isOpen={deleteStep === "parentalPassword"}
-        // The dialog closes itself after a correct password too; the confirmation then stays.
-        onClose={() => setDeleteStep((step) => (step === "parentalPassword" ? "none" : step))}
-        onUnlocked={() => setDeleteStep("confirmation")}
-      />
-      <DeleteAccountDialog isOpen={deleteStep === "confirmation"} onClose={() => setDeleteStep("none")} onAccountDelete={onAccountDelete} />
     </Card>
   );
 }

@@ -12,7 +12,7 @@
 namespace fenruda::files {
 
 // Files pass whole through one reply; past this a backup is not what the page meant.
-inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{256} * 1024 * 1024;
+inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{512} * 1024 * 1024;
 
 // file.save: the text the page wants kept, and the name it suggests for it.
 struct SaveRequest {
