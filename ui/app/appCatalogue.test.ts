@@ -5,6 +5,9 @@ import { useStarterGoals } from "../../nutrition/metrics/useStarterGoals";
 import { useFastingWatcher } from "../../fitness/fasting/useFastingWatcher";
 import { useAchievementEvaluation } from "../../social/achievements/useAchievementEvaluation";
 import { useChallengeWatcher } from "../../social/challenges/useChallengeWatcher";
+import { useAutomaticBackups } from "../../settings/data/automatic/useAutomaticBackups";
+import { useWeeklyReportCheck } from "../../dashboard/weeklyReport/useWeeklyReportCheck";
+import { WeeklyReportWindow } from "../../dashboard/weeklyReport/WeeklyReportDialog";
 import { appCatalogue } from "./appCatalogue";
 
 const keysWhere = (flag: "isDated" | "coversWindow" | "hidesTitle") =>
@@ -50,8 +53,12 @@ describe("the app's catalogue", () => {
     expect(keysWhere(flag).sort()).toEqual([...keys].sort());
   });
 
-  it("starts the AI key status before the shell, keeps the starter goals following the profile, watches the fast, checks the badges and follows the challenges", () => {
+  it("starts the AI key status before the shell, checks the weekly report, keeps the starter goals following the profile, watches the fast, checks the badges, follows the challenges and keeps the daily backup", () => {
     expect(appCatalogue.startTasks).toEqual([startApiKeyStore]);
-    expect(appCatalogue.shellHooks).toEqual([useStarterGoals, useFastingWatcher, useAchievementEvaluation, useChallengeWatcher]);
+    expect(appCatalogue.shellHooks).toEqual([useWeeklyReportCheck, useStarterGoals, useFastingWatcher, useAchievementEvaluation, useChallengeWatcher, useAutomaticBackups]);
+  });
+
+  it("draws the weekly report's window over every view", () => {
+    expect(appCatalogue.overlays).toEqual([WeeklyReportWindow]);
   });
 });
