@@ -14,6 +14,7 @@
 #include "backups/backup_name.hpp"
 #include "files/file_requests.hpp"
 #include "files/text_file.hpp"
+#include "platform/posix/file_descriptor.hpp"
 #include "store/location.hpp"
 
 namespace fenruda::backups {
@@ -60,26 +61,7 @@ Error no_such_backup(std::string_view name) {
   return {ErrorCode::invalid, quoted("There is no backup named ", name, ".")};
 }
 
-// Closes on every path out, so an early return leaks nothing.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  // Closes now, reporting what close says (a delayed write error shows here).
-  int close() {
-    const int status = ::close(fd_);
-    fd_ = -1;
-    return status;
-  }
-
- private:
-  int fd_;
-};
+using posix::FileDescriptor;
 
 // A new file in the folder that no one else has opened. Its name begins with a
 // dot, so it is never taken for a backup.

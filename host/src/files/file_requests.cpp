@@ -105,7 +105,8 @@ std::variant<SaveRequest, std::string> save_request_from_args(const Json& args) 
   if (!is_plain_file_name(request.suggested_name)) {
     return std::string("argument 'suggestedName' must be a file name of 1 to 255 bytes without / or \\");
   }
-  if (request.text.size() > kMaxFileBytes) return "argument 'text' is larger than " + std::to_string(kMaxFileBytes / kMebibyte) + " MB";
+  if (request.text.size() > kMaxFileBytes)
+    return "argument 'text' is larger than " + std::to_string(kMaxFileBytes / kMebibyte) + " MB";
   return request;
 }
 

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "files/file_requests.hpp"
+#include "platform/posix/file_descriptor.hpp"
 
 namespace fenruda::files {
 namespace {
@@ -32,26 +33,7 @@ Error read_failure(const std::string& why) {
   return {ErrorCode::failed, "The file could not be read: " + why};
 }
 
-// Closes on every path out, so an early return leaks nothing.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  // Closes now, reporting what close says (a delayed write error shows here).
-  int close() {
-    const int status = ::close(fd_);
-    fd_ = -1;
-    return status;
-  }
-
- private:
-  int fd_;
-};
+using posix::FileDescriptor;
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
