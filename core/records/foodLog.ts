@@ -10,13 +10,14 @@ import {
   withFields,
   type RecordSpec,
 } from "./recordSpec";
+import { readMicronutrients, type Micronutrients } from "./micronutrients";
 
 // The food log (one DayLog per local calendar day, "YYYY-MM-DD") and the meal planner.
 
 export const mealTypes = ["Breakfast", "Lunch", "Dinner", "Snacks"] as const;
 export type MealType = (typeof mealTypes)[number];
 
-export type EntrySource = "OpenFoods" | "OpenFoodFacts" | "AI Restaurant" | "AI Smart Add";
+export type EntrySource = "OpenFoods" | "OpenFoodFacts" | "AI Restaurant" | "AI Smart Add" | "USDA SR";
 
 export interface MealEntry {
   // Unique within the day; an entry without one is numbered by its position, which no
@@ -35,6 +36,8 @@ export interface MealEntry {
   // Grams, for entries weighed from a search result.
   amount?: number;
   source?: EntrySource | string;
+  // Scaled to the amount; entries without it have no data on them.
+  micronutrients?: Micronutrients;
   // Entries written whole by other features may carry fields of their own.
   [field: string]: unknown;
 }
@@ -91,6 +94,7 @@ const readMealEntries = listReader(
       cost: optionalNumber(stored.cost),
       amount: optionalNumber(stored.amount),
       source: optionalText(stored.source),
+      micronutrients: readMicronutrients(stored.micronutrients),
     }),
 );
 
