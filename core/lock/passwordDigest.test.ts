@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import {
   constantTimeEqual,
   createPasswordDigest,
@@ -113,10 +113,18 @@ describe("the real iteration count", () => {
   it("a digest stored with it still verifies whatever the current default", async () => {
     expect(await matchesPasswordDigest("blue-heron", STORED, PEPPER)).toBe(true);
   });
+
+  // Such a count would make every unlock attempt take seconds; it is refused before deriving.
+  it.each([2_400_001, 10_000_000])("a stored count of %s is refused without deriving", async (count) => {
+    const derive = vi.spyOn(crypto.subtle, "deriveBits");
+    expect(await matchesPasswordDigest("blue-heron", STORED.replace("$600000$", `$${count}$`), PEPPER)).toBe(false);
+    expect(derive).not.toHaveBeenCalled();
+    derive.mockRestore();
+  });
 });
 
 describe("iteration counts for new digests", () => {
-  it.each([0, -1, 1.5, Number.NaN, 10_000_001])("refuses %s", async (count) => {
+  it.each([0, -1, 1.5, Number.NaN, 2_400_001])("refuses %s", async (count) => {
     await expect(createPasswordDigest("secret1", PEPPER, count)).rejects.toThrow(RangeError);
     expect(() => setDefaultDigestIterations(count)).toThrow(RangeError);
   });

@@ -8,8 +8,9 @@ const SCHEME = "pbkdf2-sha256";
 export const DIGEST_ITERATIONS = 600_000;
 const SALT_BYTES = 16;
 const HASH_BYTES = 32;
-// A stored count beyond this would freeze the unlock for minutes; such a digest is not ours.
-const MAX_ITERATIONS = 10_000_000;
+// Each unlock attempt costs the stored count; beyond a few times ours it takes seconds,
+// and no digest this program writes has more.
+const MAX_ITERATIONS = 4 * DIGEST_ITERATIONS;
 let newDigestIterations = DIGEST_ITERATIONS;
 
 // A count that verification would refuse must not be written either.
