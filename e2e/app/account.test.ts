@@ -1,22 +1,35 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { encodeStoredText, recordsKeptWhole } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
+import { TestKeyring } from "./keyring";
 import { TestProfile } from "./profile";
+import { PrivateSessionBus } from "./sessionBus";
 import { button, dialog } from "./xpath";
 import { recordKeys } from "../../core/records/schema";
 
+// The host's Secret Service schema and attribute for the provider keys.
+const keyAttributes = (provider: string) => ({ "xdg:schema": "io.fenruda.Fenruda.ApiKey", provider });
+
 let profile: TestProfile;
+let bus: PrivateSessionBus | null = null;
+let keyring: TestKeyring | null = null;
 let app: FenrudaApp | null = null;
 
 afterEach(async () => {
   await app?.close();
   app = null;
+  await keyring?.stop();
+  keyring = null;
+  bus?.stop();
+  bus = null;
   profile?.remove();
 });
 
 describe("deleting the account", () => {
-  it("empties the store and starts again in the profile setup, with the password lock off", async () => {
-    profile = new TestProfile();
+  it("empties the store and the keyring's AI keys and starts again in the profile setup, with the password lock off", async () => {
+    bus = PrivateSessionBus.start();
+    profile = new TestProfile({ DBUS_SESSION_BUS_ADDRESS: bus.address });
+    keyring = await TestKeyring.start(profile);
     app = await FenrudaApp.launch(profile);
     const { session, screen } = app;
     await session.waitFor(`return !document.body.innerText.includes("Loading Fenruda...")`, "the main layout");
@@ -27,6 +40,8 @@ describe("deleting the account", () => {
     const passwordLock = encodeStoredText({ enabled: true, hash: "kept-digest" });
     expect((await app.bridge("store.set", { key: "passwordLock", value: passwordLock })).error).toBeUndefined();
     expect((await app.bridge("store.set", { key: "leftoverKey", value: "x" })).error).toBeUndefined();
+    expect((await app.bridge("secret.set", { provider: "gemini", value: "AIza-e2e-key" })).error).toBeUndefined();
+    expect(keyring.lookup(keyAttributes("gemini"))).toBe("AIza-e2e-key");
 
     await screen.openSettings("Account");
     await screen.waitForText("Account Information");
@@ -55,5 +70,6 @@ describe("deleting the account", () => {
     expect(keys.filter((key) => key.includes("/"))).toEqual([]);
     expect(await screen.readRecord("passwordLock")).toEqual({ enabled: false, hash: null });
     expect(await session.execute(`return document.body.innerText.includes("Account Information")`)).toBe(false);
+    expect(keyring.lookup(keyAttributes("gemini"))).toBeNull();
   });
 });
