@@ -1,16 +1,18 @@
 import { migrateInlinePictures } from "./pictures";
-import { initPlatform, type Platform } from "./platform";
+import { initPlatform, type Platform, type RecoveryReason } from "./platform";
 import type { StartTask } from "./shell/featureDescription";
 import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
-import { flushPendingWrites } from "./store/writeScheduler";
+import { watchSaveProblems } from "./notifications/saveProblems";
+import { flushBeforeClose } from "./store/closeGuard";
 
 const START_TASKS_WAIT_MS = 2_000;
 
 export interface BootResult {
   platform: Platform;
-  // Set when the durable store could not be read and was kept aside under this name.
+  // Set when the durable store's data was kept aside under this name at start, and why.
   recoveredFile: string | null;
+  recoveredReason: RecoveryReason | null;
 }
 
 // Everything that must happen before the shell mounts: pick the platform, load every
@@ -19,13 +21,12 @@ export interface BootResult {
 // as learning which AI keys the credential store holds).
 export async function boot(startTasks: readonly StartTask[]): Promise<BootResult> {
   const platform = initPlatform();
-  const { recoveredFile } = await loadStore(platform.store);
+  const { recoveredFile, recoveredReason } = await loadStore(platform.store);
   bindRootRecords();
-  // The host calls this before the window closes, so no change is lost.
-  window.__fenrudaFlush = async () => {
-    flushPendingWrites();
-    await platform.flush();
-  };
+  watchSaveProblems();
+  // The host calls this before the window closes, so no change is lost; false holds the
+  // close back while changes could not be stored.
+  window.__fenrudaFlush = () => flushBeforeClose(() => platform.flush());
   // The tasks never reject. One that waits, e.g. on the credential store's unlock prompt,
   // must not hold the window back: after a short wait the shell starts and the task's
   // result follows when it is done.
@@ -33,5 +34,5 @@ export async function boot(startTasks: readonly StartTask[]): Promise<BootResult
   // as they are until then.
   const tasks = Promise.all([migrateInlinePictures(), ...startTasks.map((task) => task())]);
   await Promise.race([tasks, new Promise((resolve) => setTimeout(resolve, START_TASKS_WAIT_MS))]);
-  return { platform, recoveredFile };
+  return { platform, recoveredFile, recoveredReason };
 }

@@ -13,7 +13,8 @@ export interface MessageHandler {
 declare global {
   interface Window {
     webkit?: { messageHandlers?: Record<string, MessageHandler | undefined> };
-    __fenrudaFlush?: () => Promise<void>;
+    // True once every change is stored; false holds a close back.
+    __fenrudaFlush?: () => Promise<boolean>;
   }
 }
 

@@ -8,6 +8,7 @@ import { useCatalogue } from "./catalogueContext";
 import { FullWindowView } from "./FullWindowView";
 import { MainLayout } from "./MainLayout";
 import { SharedWindows } from "./SharedWindows";
+import { UnsavedChangesDialog } from "./UnsavedChangesDialog";
 import type { ShellParts } from "./shellParts";
 import { Splash } from "./Splash";
 import { useConnectivity } from "./useConnectivity";
@@ -44,6 +45,7 @@ export function Shell({ parts, onStarted }: ShellProps) {
     return (
       <>
         <parts.LockScreen onUnlock={actions.unlock} />
+        <UnsavedChangesDialog />
         <Toast />
       </>
     );
@@ -62,6 +64,7 @@ export function Shell({ parts, onStarted }: ShellProps) {
         // The list is fixed when the app is assembled, so the position is a stable key.
         <Overlay key={index} />
       ))}
+      <UnsavedChangesDialog />
       <Toast />
     </>
   );

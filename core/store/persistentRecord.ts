@@ -54,7 +54,7 @@ export function persistentRecord<T>(key: string, defaultValue: T, options: Bindi
   const form = options.form ?? "encoded";
   const writeError = options.writeErrorMessage ?? `Error writing to localStorage for key "${key}":`;
   const stored = readStored(key, form);
-  // No retry: a refused write waits for the next change, which writes the whole record.
+  // A refused write is tried again by the scheduler, with the whole record as it is then.
   const failed = (error: unknown) => console.error(writeError, error);
   const write = {
     collect(changes: { set: Record<string, string> }) {

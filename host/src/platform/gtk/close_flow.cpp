@@ -5,9 +5,10 @@
 namespace fenruda::platform::gtk {
 namespace {
 
-// Runs in the page; resolves once every bridge request in flight is answered.
+// Runs in the page; resolves once every bridge request in flight is answered, to
+// false when some change could not be stored (the page then asks the person).
 constexpr const char* kFlushScript =
-    "if (typeof window.__fenrudaFlush === 'function') { await window.__fenrudaFlush(); }\n"
+    "if (typeof window.__fenrudaFlush === 'function') { return (await window.__fenrudaFlush()) !== false; }\n"
     "return true;";
 
 void track(GtkWidget*& pointer) {
@@ -71,7 +72,20 @@ void CloseFlow::on_flushed(GObject* view, GAsyncResult* result, gpointer token) 
   if (error != nullptr && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
     log::warn(std::string("Failed to flush the page before closing: ") + error->message);
   }
+  const bool held_back = value && jsc_value_is_boolean(value.get()) && !jsc_value_to_boolean(value.get());
+  if (held_back) return alive->flow->stay_open();
   alive->flow->finish();
+}
+
+// Unsaved changes: the page shows why and offers to close anyway (window.close()).
+void CloseFlow::stay_open() {
+  log::warn("changes could not be stored; the window stays open");
+  if (timeout_id_ != 0) {
+    g_source_remove(timeout_id_);
+    timeout_id_ = 0;
+  }
+  closing_ = false;
+  if (window_ != nullptr) gtk_window_present(GTK_WINDOW(window_));
 }
 
 gboolean CloseFlow::on_timeout(gpointer self) {

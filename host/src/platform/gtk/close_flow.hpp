@@ -11,8 +11,9 @@ namespace fenruda::platform::gtk {
 
 // Closing the window: the page first gets to finish its pending writes
 // (window.__fenrudaFlush(), at most kFlushTimeoutMs), then the window is
-// destroyed, which ends the event loop. A close asked by the page or by a
-// WebDriver session skips the flush.
+// destroyed, which ends the event loop. When the page answers that changes
+// could not be stored, the window stays open. A close asked by the page or by
+// a WebDriver session skips the flush.
 class CloseFlow {
  public:
   static constexpr guint kFlushTimeoutMs = 2000;
@@ -33,6 +34,7 @@ class CloseFlow {
   static gboolean on_timeout(gpointer self);
 
   void begin();
+  void stay_open();
   void finish();
 
   GtkWidget* window_;
