@@ -5,6 +5,7 @@ import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
 import { watchSaveProblems } from "./notifications/saveProblems";
 import { flushBeforeClose } from "./store/closeGuard";
+import { flushPendingWrites } from "./store/writeScheduler";
 
 const START_TASKS_WAIT_MS = 2_000;
 
@@ -27,6 +28,10 @@ export async function boot(startTasks: readonly StartTask[]): Promise<BootResult
   // The host calls this before the window closes, so no change is lost; false holds the
   // close back while changes could not be stored.
   window.__fenrudaFlush = () => flushBeforeClose(() => platform.flush());
+  // A hidden page's timers may wait; what is pending goes before the window hides.
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden) flushPendingWrites();
+  });
   // The tasks never reject. One that waits, e.g. on the credential store's unlock prompt,
   // must not hold the window back: after a short wait the shell starts and the task's
   // result follows when it is done.

@@ -15,8 +15,9 @@ export type SaveState = { kind: "saved" } | { kind: "failing"; cause: string };
 const RETRY_DELAYS_MS = [5_000, 10_000, 20_000, 40_000, 60_000];
 
 // Changes made during one event (an added food touches the log, the plan and the
-// notification list) are committed together, right after the event, in one durable
-// transaction. Several changes of one record before then become one write of its
+// notification list) are committed together, right after the event's own code and
+// before the view draws them, in one durable transaction: a crash a moment after the
+// click loses nothing. Several changes of one record before then become one write of its
 // latest state; records are collected in the order in which they first changed.
 const pending = new Map<string, PendingWrite>();
 let scheduled = false;
@@ -30,7 +31,7 @@ export function scheduleWrite(key: string, write: PendingWrite): void {
   pending.set(key, write);
   if (scheduled) return;
   scheduled = true;
-  setTimeout(flushPendingWrites, 0);
+  queueMicrotask(flushPendingWrites);
 }
 
 function setSaveState(next: SaveState): void {

@@ -4,6 +4,7 @@ import { join } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
 import { todayKey } from "../../core/store/dates";
 import { encodeStoredText } from "../support/storedRecords";
+import { processAlive } from "../support/driverProcess";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button, dialog } from "./xpath";
@@ -66,8 +67,11 @@ describe("a data folder whose disk is full", () => {
     expect(await glasses(app)).toBe(1);
 
     // Closing now would lose the glass: the close is held back and the person asked.
-    expect(await app.session.executeAsync("window.__fenrudaFlush().then(arguments[0])")).toBe(false);
+    const pid = app.pid();
+    app.requestClose();
     await app.screen.find(`${dialog("Unsaved changes")}[contains(., 'database or disk is full')]`);
+    await new Promise((resolve) => setTimeout(resolve, 2_500));
+    expect(pid !== null && processAlive(pid)).toBe(true);
     await app.screen.click(button("Keep Open", dialog("Unsaved changes")));
 
     rmSync(filler);

@@ -69,12 +69,16 @@ export class FenrudaApp {
     );
   }
 
-  // Asks the window to close as a window manager's close button does, and waits for the
-  // process to end.
-  async closeWindow(): Promise<void> {
-    const pid = this.pid();
+  // Asks the window to close as a window manager's close button does.
+  requestClose(): void {
     const sent = spawnSync(CLOSE_WINDOW_TOOL, ["Fenruda"], { encoding: "utf8" });
     if (sent.status !== 0) throw new Error(`Could not close the window: ${sent.stderr}`);
+  }
+
+  // Closes the window as its close button does, and waits for the process to end.
+  async closeWindow(): Promise<void> {
+    const pid = this.pid();
+    this.requestClose();
     const deadline = Date.now() + 10_000;
     while (pid !== null && processAlive(pid)) {
       if (Date.now() > deadline) throw new Error("The app did not end after its window was closed");

@@ -69,7 +69,7 @@ describe("the achievement evaluation", () => {
       { id: "shop_list_1", date },
     ]);
     expect(updates).toBe(1);
-    act(() => vi.runOnlyPendingTimers());
+    await act(async () => vi.runOnlyPendingTimers());
     expect(writesOf(fake, "achievements")).toBe(1);
     expect(toasts.shown).toHaveLength(4);
   });
