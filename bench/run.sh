@@ -3,9 +3,12 @@
 # display; food-log and workout-view figures over five years of history (browser mode,
 # headless Chromium); badge, challenge and activity-feed figures over the same history;
 # progress photos kept apart from the records, in the real app; the automatic daily backup
-# over five years of history, in the real app; this
+# over five years of history, in the real app; click to committed change and the unlock,
+# in the real app; this
 # tree against the baseline revision in the real app; the stopwatch against the clock
-# over ten minutes (browser mode).
+# over ten minutes (browser mode); the offline reference food catalogue (search in Node,
+# Chromium and the real app, load, memory, size, start with and without it, one bridge
+# round trip).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The last revision before day rows and batched writes.
@@ -21,6 +24,8 @@ npx tsx bench/reports.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/pictures.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/backup.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/automaticBackup.ts
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/durability.ts
 baseline=$(bench/buildBaseline.sh "$BASELINE")
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/appBeforeAfter.ts "$baseline" "baseline $BASELINE"
 npx tsx bench/stopwatchDrift.ts
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/referenceFoods.ts
