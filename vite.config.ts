@@ -3,6 +3,7 @@ import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 import { fileURLToPath } from "node:url";
 import { buildSettingsDefine } from "./buildSettings.config.ts";
+import { referenceFoodsPlugin } from "./scripts/referenceFoodsPlugin.ts";
 
 const projectRoot = fileURLToPath(new URL(".", import.meta.url));
 
@@ -10,7 +11,7 @@ const projectRoot = fileURLToPath(new URL(".", import.meta.url));
 export default defineConfig({
   root: "ui",
   base: "/",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), referenceFoodsPlugin()],
   define: buildSettingsDefine(),
   build: {
     outDir: "../build/ui",

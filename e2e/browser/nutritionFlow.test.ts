@@ -82,8 +82,8 @@ describe("one recipe through the nutrition tools", () => {
     await log.getByRole("button", { name: "Search", exact: true }).click();
     const logResults = log.getByRole("list", { name: "Search Results" });
     await logResults.waitFor();
-    // Recipes first, then built-in foods, then Open Foods dishes.
-    expect(await logResults.locator("li span.truncate").allTextContents()).toEqual(["Lentil Rice Bowl", "Brown Rice (1 cup cooked)", "Jollof Rice (1 cup)"]);
+    // Recipes first, then built-in foods, then Open Foods dishes (the reference foods follow).
+    expect((await logResults.locator("li p.font-medium > span:first-child").allTextContents()).slice(0, 3)).toEqual(["Lentil Rice Bowl", "Brown Rice (1 cup cooked)", "Jollof Rice (1 cup)"]);
     // Without a serving size a recipe is weighed per 100 g, so 100 g is one portion.
     expect(await logResults.getByLabel("Grams of Lentil Rice Bowl", { exact: true }).inputValue()).toBe("100");
     await logResults.getByRole("button", { name: "Add Lentil Rice Bowl", exact: true }).click();
@@ -109,7 +109,7 @@ describe("one recipe through the nutrition tools", () => {
     await log.getByPlaceholder("Search for food by name...").fill(typed);
     await log.getByRole("button", { name: "Search", exact: true }).click();
     const logResults = log.getByRole("list", { name: "Search Results" });
-    await expect.poll(() => logResults.locator("li span.truncate").allTextContents()).toEqual(["Beans & Rice"]);
+    await expect.poll(async () => (await logResults.locator("li p.font-medium > span:first-child").allTextContents())[0]).toBe("Beans & Rice");
     await logResults.getByRole("button", { name: "Add Beans & Rice", exact: true }).click();
     await app.toast("Beans & Rice (100g) added!").waitFor();
     expect((await storedDay()).meals).toEqual([expect.objectContaining({ name: "Beans &amp; Rice (100g)", cost: 1.25 })]);

@@ -46,6 +46,65 @@ describe("weighedEntry", () => {
   });
 });
 
+// Apples, raw, with skin, per 100 g (SR 09003); it has no value for vitamin B12 here.
+const apples: CatalogueItem = {
+  id: "sr_09003",
+  name: "Apples, raw, with skin",
+  calories: 52,
+  protein: 0.26,
+  carbs: 13.81,
+  fat: 0.17,
+  sugar: 10.39,
+  fiber: 2.4,
+  sodium: 1,
+  source: "USDA SR",
+  group: "Fruits and Fruit Juices",
+  portions: [{ amount: 1, description: "cup, sliced", grams: 110 }],
+  micronutrients: { calcium: 6, potassium: 107, vitaminC: 4.6, vitaminD: 0, vitaminK: 2.2, saturatedFat: 0.028 },
+};
+
+describe("weighedEntry of a reference food", () => {
+  it.each([
+    // 1 cup, sliced: Amount 1 weighs Gm_Wgt 110 g, so 1.1 times the per-100 g figures
+    [110, { calories: 57, protein: 0.3, carbs: 15.2, fat: 0.2, sugar: 11.4, fiber: 2.6, sodium: 1 },
+      { calcium: 6.6, potassium: 117.7, vitaminC: 5.06, vitaminD: 0, vitaminK: 2.42, saturatedFat: 0.03 }],
+    // 1 medium, 182 g
+    [182, { calories: 95, protein: 0.5, carbs: 25.1, fat: 0.3, sugar: 18.9, fiber: 4.4, sodium: 2 },
+      { calcium: 10.92, potassium: 194.74, vitaminC: 8.37, vitaminD: 0, vitaminK: 4, saturatedFat: 0.05 }],
+    [12.5, { calories: 7, protein: 0, carbs: 1.7, fat: 0, sugar: 1.3, fiber: 0.3, sodium: 0 },
+      { calcium: 0.75, potassium: 13.38, vitaminC: 0.58, vitaminD: 0, vitaminK: 0.28, saturatedFat: 0 }],
+  ])("%s g: macros as for built-in foods, micronutrients scaled to two decimals", (grams, macros, micronutrients) => {
+    const entry = weighedEntry(apples, grams, "Snacks", 3);
+    expect(entry).toEqual({
+      id: 3,
+      name: `Apples, raw, with skin (${grams}g)`,
+      mealType: "Snacks",
+      amount: grams,
+      source: "USDA SR",
+      ...macros,
+      micronutrients,
+    });
+  });
+
+  it("gives no key to a micronutrient the food has no value for, and keeps a measured 0", () => {
+    const { micronutrients } = weighedEntry(apples, 100, "Lunch", 1);
+    expect(micronutrients).not.toHaveProperty("vitaminB12");
+    expect(micronutrients).not.toHaveProperty("iron");
+    expect(micronutrients).toHaveProperty("vitaminD", 0);
+  });
+
+  it.each([
+    ["no micronutrients at all", undefined],
+    ["an empty set", {}],
+  ])("leaves out the micronutrients of a food with %s", (_, micronutrients) => {
+    expect(weighedEntry({ ...apples, micronutrients }, 100, "Lunch", 1)).not.toHaveProperty("micronutrients");
+  });
+
+  it("leaves micronutrients out of built-in foods, which have none", () => {
+    expect(weighedEntry(food("db_1"), 182, "Lunch", 1)).not.toHaveProperty("micronutrients");
+  });
+});
+
 describe("parseGrams", () => {
   it.each([
     ["91", 91],

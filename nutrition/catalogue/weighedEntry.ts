@@ -1,4 +1,5 @@
 import type { MealEntry } from "../../core/records/foodLog";
+import { micronutrientKeys, type Micronutrients } from "../../core/records/micronutrients";
 import { roundTo } from "../../core/numbers/roundTo";
 import { parseTypedNumber, type NumberRange } from "../../core/numbers/typedNumber";
 import type { CatalogueItem } from "./catalogueItem";
@@ -14,7 +15,8 @@ export function parseGrams(text: string): number | null {
 }
 
 // The item scaled to the weighed portion. Items without a serving size count per 100 g;
-// a recipe without a macro counts it as 0, and other figures it lacks stay out.
+// a recipe without a macro counts it as 0, and other figures it lacks stay out (a
+// micronutrient the food has no value for gets no key, never a 0).
 export function weighedEntry(item: CatalogueItem, grams: number, mealType: string, id: number): MealEntry {
   const factor = grams / (servingGrams(item) ?? 100);
   const scaled = (value: number | undefined) => (value ?? 0) * factor;
@@ -33,5 +35,18 @@ export function weighedEntry(item: CatalogueItem, grams: number, mealType: strin
   if (item.sodium !== undefined) entry.sodium = roundTo(scaled(item.sodium), 0);
   if (item.cost !== undefined) entry.cost = scaled(item.cost);
   if (item.source !== undefined) entry.source = item.source;
+  const micronutrients = scaledMicronutrients(item.micronutrients, factor);
+  if (micronutrients) entry.micronutrients = micronutrients;
   return entry;
+}
+
+// Two decimals keep a trace of vitamin B12 (0.01 µg) while dropping binary noise.
+function scaledMicronutrients(per: Micronutrients | undefined, factor: number): Micronutrients | undefined {
+  if (!per) return undefined;
+  const scaled: Micronutrients = {};
+  for (const key of micronutrientKeys) {
+    const value = per[key];
+    if (value !== undefined && Number.isFinite(value) && value >= 0) scaled[key] = roundTo(value * factor, 2);
+  }
+  return Object.keys(scaled).length > 0 ? scaled : undefined;
 }

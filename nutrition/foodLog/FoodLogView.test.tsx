@@ -7,7 +7,11 @@ import { bindRecordsWith, writesOf } from "../../core/testing/records";
 import { watchToasts, type ToastWatch } from "../../core/testing/toastWatch";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
+import { loadReferenceCatalogue, type ReferenceCatalogue, type ReferenceFood } from "../reference/referenceCatalogue";
 import { FoodLogView } from "./FoodLogView";
+
+// A few reference foods stand in for the whole database.
+vi.mock("../reference/referenceCatalogue", () => ({ loadReferenceCatalogue: vi.fn() }));
 
 vi.mock("../../ai/client/aiRequests", async (importOriginal) => ({
   ...(await importOriginal<typeof import("../../ai/client/aiRequests")>()),
@@ -19,6 +23,11 @@ const noop = () => {};
 let toasts: ToastWatch;
 let fake: Awaited<ReturnType<typeof bindRecordsWith>>;
 
+const flush = () => act(async () => {
+  for (let i = 0; i < 10; i++) await Promise.resolve();
+});
+
+// Opens the view and lets the reference catalogue arrive (unless the test holds it back).
 async function open(records: Record<string, unknown> = {}) {
   fake = await bindRecordsWith(records);
   render(
@@ -31,11 +40,48 @@ async function open(records: Record<string, unknown> = {}) {
       setWorkoutDuration={noop}
     />,
   );
+  await flush();
 }
 
-const flush = () => act(async () => {
-  for (let i = 0; i < 10; i++) await Promise.resolve();
+const referenceFood = (id: string, name: string, group: string, rest: Partial<ReferenceFood> = {}): ReferenceFood => ({
+  id,
+  name,
+  group,
+  calories: 50,
+  protein: 1,
+  carbs: 10,
+  fat: 1,
+  source: "USDA SR",
+  portions: [],
+  ...rest,
 });
+
+const APPLES = referenceFood("sr_09003", "Apples, raw, with skin", "Fruits and Fruit Juices", {
+  calories: 52,
+  protein: 0.26,
+  carbs: 13.81,
+  fat: 0.17,
+  sugar: 10.39,
+  portions: [
+    { amount: 1, description: "cup, sliced", grams: 110 },
+    { amount: 1, description: 'medium (3" dia)', grams: 182 },
+    { amount: 0.5, description: "cup", grams: 61 },
+  ],
+  micronutrients: { vitaminC: 4.6, vitaminD: 0, calcium: 6 },
+});
+const MILK = referenceFood("sr_01077", "Milk, whole, 3.25% milkfat", "Dairy and Egg Products", { micronutrients: { calcium: 113 } });
+const REFERENCE_FOODS = [APPLES, MILK];
+
+// Finds by the words' starts, as the real catalogue does, among the few foods above.
+function fakeCatalogue(foods: ReferenceFood[] = REFERENCE_FOODS): ReferenceCatalogue {
+  return {
+    size: foods.length,
+    search: vi.fn((text: string) => {
+      const words = text.toLowerCase().split(/\W+/).filter(Boolean);
+      return foods.filter((food) => words.length > 0 && words.every((word) => food.name.toLowerCase().split(/\W+/).some((part) => part.startsWith(word))));
+    }),
+  };
+}
 
 const typeSearch = (text: string) => fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: text } });
 
@@ -63,6 +109,8 @@ const meals = () => rootRecord("logData").get()[DAY]?.meals ?? [];
 const lastToast = () => toasts.last();
 
 beforeEach(() => {
+  vi.mocked(loadReferenceCatalogue).mockReset();
+  vi.mocked(loadReferenceCatalogue).mockResolvedValue(fakeCatalogue());
   vi.useFakeTimers({ toFake: ["Date", "setTimeout", "clearTimeout"] });
   vi.setSystemTime(new Date(2024, 4, 2, 10, 0));
   vi.spyOn(console, "error").mockImplementation(() => {});
@@ -86,7 +134,9 @@ describe("search and weighed add", () => {
     expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
     act(() => vi.advanceTimersByTime(1));
     const rows = within(screen.getByRole("list", { name: "Search Results" })).getAllByRole("listitem");
-    expect(rows.map((row) => row.textContent)).toEqual(["Apple Pie300 kcal / serving", "Apple95 kcal / 182g"].map((t) => expect.stringContaining(t)));
+    expect(rows.map((row) => row.textContent)).toEqual(
+      ["Apple Pie300 kcal / serving", "Apple95 kcal / 182g", "Apples, raw, with skinFruits and Fruit Juices52 kcal / 100g"].map((t) => expect.stringContaining(t)),
+    );
     expect(gramsField("Apple Pie").value).toBe("100");
   });
 
@@ -151,6 +201,130 @@ describe("search and weighed add", () => {
     fireEvent.click(screen.getByRole("button", { name: "Search" }));
     expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
     expect(screen.queryByText("Searching...")).toBeNull();
+  });
+});
+
+describe("reference foods", () => {
+  const portionPicker = (food: string) => screen.getByRole<HTMLSelectElement>("combobox", { name: `Portion of ${food}` });
+  const resultNames = () =>
+    within(screen.getByRole("list", { name: "Search Results" }))
+      .getAllByRole("listitem")
+      .map((row) => row.querySelector("p span")?.textContent);
+  const failure = "The reference food database could not be loaded: chunk missing";
+
+  function heldBack() {
+    let arrive: (catalogue: ReferenceCatalogue) => void = () => {};
+    vi.mocked(loadReferenceCatalogue).mockReturnValue(new Promise((resolve) => (arrive = resolve)));
+    return (catalogue: ReferenceCatalogue) => act(async () => arrive(catalogue));
+  }
+
+  it("come after recipes, built-in foods and Open Foods dishes, loaded once when the view opens", async () => {
+    await open({ customMeals: [{ id: "custom-1", name: "Milk Rice", calories: 200 }] });
+    await search("milk");
+    await search("apple");
+    expect(resultNames()).toEqual(["Apple", "Apples, raw, with skin"]);
+    expect(loadReferenceCatalogue).toHaveBeenCalledTimes(1);
+  });
+
+  it("a portion puts its grams in the field and logs the food with its micronutrients", async () => {
+    await open();
+    fireEvent.change(screen.getByRole("combobox", { name: "For:" }), { target: { value: "Snacks" } });
+    await search("apple");
+    expect(gramsField("Apples, raw, with skin").value).toBe("100");
+    expect(Array.from(portionPicker("Apples, raw, with skin").options, (option) => option.text)).toEqual([
+      "g",
+      "1 cup, sliced (110 g)",
+      '1 medium (3" dia) (182 g)',
+      "½ cup (61 g)",
+    ]);
+    fireEvent.change(portionPicker("Apples, raw, with skin"), { target: { value: "0" } });
+    expect(gramsField("Apples, raw, with skin").value).toBe("110");
+    fireEvent.click(addButton("Apples, raw, with skin"));
+    expect(meals()).toEqual([
+      expect.objectContaining({
+        name: "Apples, raw, with skin (110g)",
+        calories: 57,
+        protein: 0.3,
+        mealType: "Snacks",
+        amount: 110,
+        source: "USDA SR",
+        micronutrients: { calcium: 6.6, vitaminC: 5.06, vitaminD: 0 },
+      }),
+    ]);
+    expect(lastToast()).toEqual(["Apples, raw, with skin (110g) added!", "success"]);
+  });
+
+  it("typing grams over a portion goes back to weighed, and the choice lasts across searches", async () => {
+    await open();
+    await search("apple");
+    fireEvent.change(portionPicker("Apples, raw, with skin"), { target: { value: "1" } });
+    await search("milk");
+    await search("apple");
+    expect(portionPicker("Apples, raw, with skin").value).toBe("1");
+    expect(gramsField("Apples, raw, with skin").value).toBe("182");
+    typeGrams("Apples, raw, with skin", "150");
+    expect(portionPicker("Apples, raw, with skin").value).toBe("g");
+    fireEvent.change(portionPicker("Apples, raw, with skin"), { target: { value: "2" } });
+    fireEvent.change(portionPicker("Apples, raw, with skin"), { target: { value: "g" } });
+    expect(gramsField("Apples, raw, with skin").value).toBe("61");
+  });
+
+  it("a search before the catalogue is there shows the rest at once, then the reference foods of the latest text", async () => {
+    const arrive = heldBack();
+    await open();
+    await search("apple");
+    expect(resultNames()).toEqual(["Apple"]);
+    expect(screen.getByText("Loading the reference foods...")).toBeTruthy();
+    await search("whole milk");
+    expect(screen.queryByText(/No foods found/)).toBeNull();
+    expect(screen.getByText("Loading the reference foods...")).toBeTruthy();
+    const catalogue = fakeCatalogue();
+    await arrive(catalogue);
+    expect(resultNames()).toEqual(["Milk, whole, 3.25% milkfat"]);
+    expect(catalogue.search).not.toHaveBeenCalledWith("apple");
+    expect(screen.queryByText("Loading the reference foods...")).toBeNull();
+  });
+
+  it.each([
+    ["rejects", () => vi.mocked(loadReferenceCatalogue).mockRejectedValue(new Error("chunk missing"))],
+    ["throws", () => vi.mocked(loadReferenceCatalogue).mockImplementation(() => { throw new Error("chunk missing"); })],
+  ])("a loader that %s leaves the other results and one clear line, search after search", async (_, fail) => {
+    fail();
+    await open();
+    await search("apple");
+    expect(resultNames()).toEqual(["Apple"]);
+    expect(screen.getAllByRole("alert").map((line) => line.textContent)).toEqual([failure]);
+    await search("zzqx");
+    expect(screen.getByText("No foods found for 'zzqx'")).toBeTruthy();
+    expect(screen.getAllByRole("alert").map((line) => line.textContent)).toEqual([failure]);
+    expect(toasts.shown).toEqual([]);
+    expect(loadReferenceCatalogue).toHaveBeenCalledTimes(1);
+  });
+
+  it("draws the first screenful of a long list, and more as its end comes into sight", async () => {
+    let watcher: ((entries: Array<{ isIntersecting: boolean }>) => void) | undefined;
+    vi.stubGlobal(
+      "IntersectionObserver",
+      class {
+        constructor(callback: typeof watcher) {
+          watcher = callback;
+        }
+        observe() {}
+        disconnect() {}
+      },
+    );
+    const many = Array.from({ length: 60 }, (_, i) => referenceFood(`sr_${i}`, `Beans, variety ${i}`, "Legumes and Legume Products"));
+    vi.mocked(loadReferenceCatalogue).mockResolvedValue(fakeCatalogue(many));
+    try {
+      await open();
+      await search("beans");
+      expect(resultNames()).toHaveLength(24);
+      act(() => watcher?.([{ isIntersecting: true }]));
+      expect(resultNames()).toHaveLength(48);
+      expect(resultNames()[47]).toBe("Beans, variety 47");
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 
@@ -310,6 +484,26 @@ describe("today's log", () => {
     fireEvent.click(dialog.getByRole("button", { name: "Close" }));
     fireEvent.click(screen.getByText("Water"));
     expect(within(screen.getByRole("dialog", { name: "Water" })).getByText("No macro data")).toBeTruthy();
+  });
+
+  it("the day's Micronutrients summary is closed at first and counts foods without data apart", async () => {
+    const weighed = { ...apple, id: 13, name: "Apples, raw, with skin (182g)", micronutrients: { vitaminC: 8.37, vitaminD: 0 } };
+    await open({ logData: day([weighed, apple]) });
+    const toggle = screen.getByRole("button", { name: "Micronutrients" });
+    expect(toggle.getAttribute("aria-expanded")).toBe("false");
+    expect(screen.queryByRole("list", { name: "Micronutrients of the day" })).toBeNull();
+    fireEvent.click(toggle);
+    expect(toggle.getAttribute("aria-expanded")).toBe("true");
+    const line = (label: string) =>
+      within(screen.getByRole("list", { name: "Micronutrients of the day" }))
+        .getAllByRole("listitem")
+        .find((item) => item.textContent?.startsWith(label))?.textContent;
+    expect(line("Vitamin C")).toBe("Vitamin C: 9 % (1 food without data)8.37 mg");
+    expect(line("Vitamin D")).toBe("Vitamin D: 0 % (1 food without data)0 µg");
+    expect(line("Iron")).toBe("Iron: no data (2 foods)");
+    // The summary follows the day's entries.
+    fireEvent.click(screen.getByRole("button", { name: "Remove Apple (91g)" }));
+    expect(line("Vitamin C")).toBe("Vitamin C: 9 %8.37 mg");
   });
 
   it.each([

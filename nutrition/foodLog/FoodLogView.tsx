@@ -17,9 +17,10 @@ import { isBlankBarcode, logBarcode, logEntry, logWeighed, NO_BARCODE } from "./
 import { defaultMealType } from "../../core/meals/defaultMealType";
 import { MealDetailDialog } from "./MealDetailDialog";
 import { QuickAddDialog } from "./QuickAddDialog";
-import { SearchResults } from "./SearchResults";
+import { SearchResults, shownAmount } from "./SearchResults";
 import { TodaysLog } from "./TodaysLog";
-import { useFoodSearch } from "./useFoodSearch";
+import { useFoodSearch, type FoodSearchResult } from "./useFoodSearch";
+import { MicronutrientSummary } from "../micronutrients/MicronutrientSummary";
 
 const field = "min-w-0 flex-1 rounded-lg border border-gray-600 bg-gray-800 px-3 py-2 text-gray-100 placeholder-gray-500 focus:border-teal-400 focus:outline-none";
 const submit = "flex items-center gap-2 rounded-lg bg-teal-500 px-4 py-2 font-semibold text-gray-900 transition-colors hover:bg-teal-400 disabled:cursor-not-allowed disabled:opacity-50";
@@ -36,6 +37,7 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
   const foodSearch = useFoodSearch(customMeals);
   const [isBusy, setBusy] = useState(false);
   const [amounts, setAmounts] = useState<Record<string, string>>({});
+  const [portionChoices, setPortionChoices] = useState<Record<string, number>>({});
   const [barcode, setBarcode] = useState("");
   const [isQuickAddOpen, setQuickAddOpen] = useState(false);
   const [isSmartAddOpen, setSmartAddOpen] = useState(false);
@@ -45,6 +47,28 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
   const search = (event: FormEvent) => {
     event.preventDefault();
     foodSearch.searchNow();
+  };
+
+  // Typed grams are no longer the chosen portion.
+  const changeAmount = (key: string, text: string) => {
+    setAmounts((current) => ({ ...current, [key]: text }));
+    setPortionChoices((current) => {
+      if (!(key in current)) return current;
+      const rest = { ...current };
+      delete rest[key];
+      return rest;
+    });
+  };
+
+  // A household portion puts its weight in the grams field; "g" leaves the field as it is.
+  const choosePortion = (item: CatalogueItem, index: number | null) => {
+    const portion = index === null ? undefined : item.portions?.[index];
+    if (index === null || !portion) {
+      changeAmount(item.id, shownAmount(item, amounts));
+      return;
+    }
+    setAmounts((current) => ({ ...current, [item.id]: String(portion.grams) }));
+    setPortionChoices((current) => ({ ...current, [item.id]: index }));
   };
 
   const addWeighed = (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType));
@@ -153,19 +177,30 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
 
       {foodSearch.result && foodSearch.result.items.length === 0 && (
         <Card>
-          <p className="break-words text-gray-400">{`No foods found for '${foodSearch.result.text}'`}</p>
+          {foodSearch.result.isReferencePending ? (
+            <SearchNotes result={foodSearch.result} />
+          ) : (
+            <>
+              <p className="break-words text-gray-400">{`No foods found for '${foodSearch.result.text}'`}</p>
+              <SearchNotes result={foodSearch.result} />
+            </>
+          )}
         </Card>
       )}
       {foodSearch.result && foodSearch.result.items.length > 0 && (
         <SearchResults
           results={foodSearch.result.items}
           amounts={amounts}
-          onAmountChange={(key, text) => setAmounts((current) => ({ ...current, [key]: text }))}
+          portionChoices={portionChoices}
+          onAmountChange={changeAmount}
+          onPortionChange={choosePortion}
           onAdd={addWeighed}
+          notes={<SearchNotes result={foodSearch.result} />}
         />
       )}
 
       <TodaysLog meals={dailyData.meals} onOpen={setShownMeal} onRemove={(id) => removeMeal(currentDate, id)} />
+      <MicronutrientSummary meals={dailyData.meals} />
 
       <QuickAddDialog isOpen={isQuickAddOpen} onClose={() => setQuickAddOpen(false)} onAddMeal={addEntry} />
       {/* Mounted for as long as the view, so their meal-type choices last that long. */}
@@ -184,4 +219,13 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
       <MealDetailDialog meal={shownMeal} onClose={() => setShownMeal(null)} aiSettings={aiSettings} />
     </section>
   );
+}
+
+// Where the reference foods are, while they are not among the results.
+function SearchNotes({ result }: { result: FoodSearchResult }) {
+  if (result.isReferencePending) return <p className="mt-3 text-sm text-teal-300">Loading the reference foods...</p>;
+  if (result.referenceFailure !== null) {
+    return <p role="alert" className="mt-3 break-words text-sm text-red-300">{`The reference food database could not be loaded: ${result.referenceFailure}`}</p>;
+  }
+  return null;
 }

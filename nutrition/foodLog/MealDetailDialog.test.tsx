@@ -68,3 +68,25 @@ describe("the AI explanation button", () => {
     expect(requestOneShot).toHaveBeenCalledWith("Explain Mac & Cheese", null, expect.stringContaining("characteristics of Mac & Cheese."));
   });
 });
+
+describe("the micronutrients", () => {
+  it("lists only those the entry has, in the usual order, with their units", async () => {
+    await withKey(null);
+    show({ ...apple, micronutrients: { vitaminC: 8.37, folate: 5.46, vitaminD: 0, saturatedFat: 0.05 } });
+    const list = screen.getByRole("region", { name: "Micronutrients" });
+    const rows = Array.from(list.querySelectorAll("dl > div"), (row) => [row.querySelector("dt")?.textContent, row.querySelector("dd")?.textContent]);
+    expect(rows).toEqual([
+      ["Vitamin C", "8.37 mg"],
+      ["Vitamin D", "0 µg"],
+      ["Folate", "5.46 µg DFE"],
+      ["Saturated fat", "0.05 g"],
+    ]);
+  });
+
+  it("adds nothing for an entry without any", async () => {
+    await withKey(null);
+    show(apple);
+    expect(screen.getByText("Calories")).toBeTruthy();
+    expect(screen.queryByRole("region", { name: "Micronutrients" })).toBeNull();
+  });
+});

@@ -7,6 +7,7 @@ import type { MealEntry } from "../../core/records/foodLog";
 import { Modal } from "../../core/ui/Modal";
 import { MacroRing } from "./MacroRing";
 import { unescapeHtml } from "../../core/store/escapeHtml";
+import { formatMicronutrient, micronutrientLabels, presentMicronutrients } from "../micronutrients/micronutrientLabels";
 
 export interface MealDetailDialogProps {
   // Open while an entry is given.
@@ -46,6 +47,7 @@ function MealDetails({ meal, aiSettings }: { meal: MealEntry; aiSettings?: AiSet
           </div>
         ))}
       </dl>
+      <MicronutrientList meal={meal} />
       {isCurrentKeySet && (
         <button
           type="button"
@@ -63,5 +65,24 @@ function MealDetails({ meal, aiSettings }: { meal: MealEntry; aiSettings?: AiSet
         aiSettings={aiSettings}
       />
     </div>
+  );
+}
+
+// Only the figures the entry carries: one it lacks is unknown, not 0.
+function MicronutrientList({ meal }: { meal: MealEntry }) {
+  const present = presentMicronutrients(meal.micronutrients);
+  if (present.length === 0) return null;
+  return (
+    <section aria-label="Micronutrients">
+      <h3 className="mb-2 text-sm font-semibold text-gray-300">Micronutrients</h3>
+      <dl className="flex flex-col text-sm">
+        {present.map(([key, value]) => (
+          <div key={key} className="flex justify-between gap-3 border-b border-gray-700/40 py-1.5">
+            <dt className="min-w-0 text-gray-400">{micronutrientLabels[key].label}</dt>
+            <dd className="shrink-0 whitespace-nowrap font-medium">{formatMicronutrient(key, value)}</dd>
+          </div>
+        ))}
+      </dl>
+    </section>
   );
 }

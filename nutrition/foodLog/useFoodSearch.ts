@@ -1,7 +1,8 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import type { Recipe } from "../../core/records/recipes";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { searchFoods } from "../catalogue/foodSearch";
+import { loadReferenceCatalogue, type ReferenceCatalogue } from "../reference/referenceCatalogue";
 
 export const SEARCH_DELAY_MS = 500;
 
@@ -9,13 +10,48 @@ export interface FoodSearchResult {
   // The text the items were found for, as typed.
   text: string;
   items: CatalogueItem[];
+  // The reference foods are still loading; they join the items once there.
+  isReferencePending: boolean;
+  // Why the reference foods are missing from the items, when they could not be loaded.
+  referenceFailure: string | null;
+}
+
+type ReferenceState =
+  | { kind: "loading" }
+  | { kind: "ready"; catalogue: ReferenceCatalogue }
+  | { kind: "failed"; message: string };
+
+// Loaded once the food log opens, not at start: it is the largest thing the app reads.
+function useReferenceCatalogue(): ReferenceState {
+  const [state, setState] = useState<ReferenceState>({ kind: "loading" });
+  useEffect(() => {
+    let isCurrent = true;
+    const failed = (error: unknown) => {
+      console.error("The reference food database could not be loaded:", error);
+      if (isCurrent) setState({ kind: "failed", message: error instanceof Error ? error.message : String(error) });
+    };
+    try {
+      loadReferenceCatalogue().then((catalogue) => {
+        if (isCurrent) setState({ kind: "ready", catalogue });
+      }, failed);
+    } catch (error) {
+      failed(error);
+    }
+    return () => {
+      isCurrent = false;
+    };
+  }, []);
+  return state;
 }
 
 // Searches as the person types, once they pause for SEARCH_DELAY_MS; `searchNow`
-// (Enter) skips the wait. An empty text clears the results at once.
+// (Enter) skips the wait. An empty text clears the results at once. Recipes, built-in
+// foods and Open Foods dishes come at once; the reference foods follow them, for the
+// text searched, as soon as the catalogue is there.
 export function useFoodSearch(recipes: readonly Recipe[]) {
   const [text, setText] = useState("");
-  const [result, setResult] = useState<FoodSearchResult | null>(null);
+  const [found, setFound] = useState<{ text: string; items: CatalogueItem[] } | null>(null);
+  const reference = useReferenceCatalogue();
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   // Recipes as they are when the search runs, not when the key was pressed.
   const latestRecipes = useRef(recipes);
@@ -27,16 +63,27 @@ export function useFoodSearch(recipes: readonly Recipe[]) {
   };
   useEffect(() => cancelPending, []);
 
+  const result = useMemo((): FoodSearchResult | null => {
+    if (!found) return null;
+    const referenceFoods = reference.kind === "ready" ? reference.catalogue.search(found.text) : [];
+    return {
+      text: found.text,
+      items: referenceFoods.length > 0 ? [...found.items, ...referenceFoods] : found.items,
+      isReferencePending: reference.kind === "loading",
+      referenceFailure: reference.kind === "failed" ? reference.message : null,
+    };
+  }, [found, reference]);
+
   const run = (typed: string) => {
     cancelPending();
-    setResult(typed === "" ? null : { text: typed, items: searchFoods(typed, latestRecipes.current) });
+    setFound(typed === "" ? null : { text: typed, items: searchFoods(typed, latestRecipes.current) });
   };
 
   const type = (typed: string) => {
     setText(typed);
     cancelPending();
     if (typed === "") {
-      setResult(null);
+      setFound(null);
       return;
     }
     timer.current = setTimeout(() => run(typed), SEARCH_DELAY_MS);
@@ -45,7 +92,7 @@ export function useFoodSearch(recipes: readonly Recipe[]) {
   const clear = () => {
     cancelPending();
     setText("");
-    setResult(null);
+    setFound(null);
   };
 
   return { text, result, type, searchNow: () => run(text), clear };

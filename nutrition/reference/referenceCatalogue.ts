@@ -1,4 +1,5 @@
 import type { CatalogueItem, Portion } from "../catalogue/catalogueItem";
+import { createReferenceCatalogue } from "./referenceSearch";
 
 // A food of the offline reference database: per 100 g, with its group and portions.
 export interface ReferenceFood extends CatalogueItem {
@@ -13,5 +14,19 @@ export interface ReferenceCatalogue {
   search(text: string): ReferenceFood[];
 }
 
+// One load at a time and its result kept; a failed load is forgotten, so the next call
+// tries again (the chunk may have failed to arrive once).
+export function keptLoad<T>(load: () => Promise<T>): () => Promise<T> {
+  let pending: Promise<T> | undefined;
+  return () =>
+    (pending ??= load().catch((error: unknown) => {
+      pending = undefined;
+      throw error;
+    }));
+}
+
 // The catalogue is not part of the start bundle: it is fetched on first use and kept.
-export declare function loadReferenceCatalogue(): Promise<ReferenceCatalogue>;
+export const loadReferenceCatalogue: () => Promise<ReferenceCatalogue> = keptLoad(async () => {
+  const { default: data } = await import("virtual:reference-foods");
+  return createReferenceCatalogue(data);
+});

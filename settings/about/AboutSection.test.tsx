@@ -67,6 +67,15 @@ describe("AboutSection", () => {
     expect(screen.getByRole("heading", { name: "About Fenruda" })).toBeTruthy();
   });
 
+  it("credits the reference food database with its own line", () => {
+    render(<AboutSection />);
+    const credit = screen.getByRole("region", { name: "Food Data" });
+    expect(credit.textContent).toContain(
+      "U.S. Department of Agriculture, Agricultural Research Service. USDA National Nutrient Database for Standard Reference.",
+    );
+    expect(credit.textContent).toContain("Public domain.");
+  });
+
   it("the contact window offers the support address as a mail link", () => {
     render(<AboutSection />);
     fireEvent.click(screen.getByRole("button", { name: "Open Help Center" }));

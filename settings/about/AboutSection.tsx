@@ -8,6 +8,10 @@ import { privacyPolicyText, termsOfServiceText } from "./legalTexts";
 
 type AboutWindow = "privacy" | "terms" | "contact";
 
+// The credit the reference food database asks for, word for word.
+const FOOD_DATA_CREDIT =
+  "U.S. Department of Agriculture, Agricultural Research Service. USDA National Nutrient Database for Standard Reference.";
+
 // Fixed texts only: formatLegalText escapes before adding its own tags.
 function LegalText({ text }: { text: string }) {
   return <div className="text-sm leading-relaxed text-gray-300" dangerouslySetInnerHTML={{ __html: formatLegalText(text) }} />;
@@ -58,6 +62,12 @@ export function AboutSection() {
           <OpenButton label="Open" name="Help Center" onClick={() => setOpenWindow("contact")} />
         </Row>
       </div>
+      <section aria-labelledby="about-food-data" className="mt-4 border-t border-gray-700/50 pt-4 text-sm">
+        <h3 id="about-food-data" className="mb-1 text-gray-300">Food Data</h3>
+        <p className="text-gray-400">
+          Reference foods: {FOOD_DATA_CREDIT} Public domain.
+        </p>
+      </section>
       <Modal isOpen={openWindow === "privacy"} onClose={close} title="Privacy Policy" size="2xl">
         <LegalText text={privacyPolicyText} />
       </Modal>
