@@ -80,6 +80,9 @@ describe("reference foods in the food log", () => {
     app.page.on("pageerror", (error) => errors.push(error.message));
     const search = view().getByPlaceholder("Search for food by name...");
     for (const query of ["(", "*", "\\", "\"", "crème", "яблоко", "!!!", "a"]) {
+      // Cleared first, so the answer waited for below is this query's, not the last one's.
+      await search.fill("");
+      await results().waitFor({ state: "detached" });
       await search.fill(query);
       await search.press("Enter");
       await results().or(view().getByText(`No foods found for '${query}'`, { exact: true })).waitFor();
