@@ -29,3 +29,6 @@ baseline=$(bench/buildBaseline.sh "$BASELINE")
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/appBeforeAfter.ts "$baseline" "baseline $BASELINE"
 npx tsx bench/stopwatchDrift.ts
 xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/referenceFoods.ts
+# The record store alone: commit latency of small and large writes, and how large its
+# write-ahead log grows between checkpoints (on the real disk, under build/).
+build/host/tests/fenruda_store_bench build

@@ -4,7 +4,7 @@ import type { StartTask } from "./shell/featureDescription";
 import { loadStore } from "./store/kvStore";
 import { bindRootRecords } from "./store/rootRecords";
 import { watchSaveProblems } from "./notifications/saveProblems";
-import { flushBeforeClose } from "./store/closeGuard";
+import { saveBeforeClose, saveEverything } from "./store/closeGuard";
 import { flushPendingWrites } from "./store/writeScheduler";
 
 const START_TASKS_WAIT_MS = 2_000;
@@ -25,9 +25,10 @@ export async function boot(startTasks: readonly StartTask[]): Promise<BootResult
   const { recoveredFile, recoveredReason } = await loadStore(platform.store);
   bindRootRecords();
   watchSaveProblems();
-  // The host calls this before the window closes, so no change is lost; false holds the
-  // close back while changes could not be stored.
-  window.__fenrudaFlush = () => flushBeforeClose(() => platform.flush());
+  // The host calls this with "close" before the window closes, so no change is lost;
+  // false then holds the close back and shows why. Tests call it to let writes land.
+  window.__fenrudaFlush = (purpose) =>
+    purpose === "close" ? saveBeforeClose(() => platform.flush()) : saveEverything(() => platform.flush());
   // A hidden page's timers may wait; what is pending goes before the window hides.
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) flushPendingWrites();

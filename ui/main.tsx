@@ -5,12 +5,13 @@ import { boot } from "../core/boot";
 import { showToast } from "../core/notifications/messages";
 import { App } from "./app/App";
 import { appCatalogue } from "./app/appCatalogue";
+import { recoveryNotice, startFailureText } from "./startNotices";
 
-function showStartFailure(root: HTMLElement): void {
+function showStartFailure(root: HTMLElement, error: unknown): void {
   const message = document.createElement("p");
   message.setAttribute("role", "alert");
-  message.style.cssText = "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center;";
-  message.textContent = "Fenruda could not start. Please close the window and open Fenruda again.";
+  message.style.cssText = "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center; overflow-wrap: anywhere;";
+  message.textContent = startFailureText(error);
   root.replaceChildren(message);
 }
 
@@ -21,13 +22,10 @@ async function start(): Promise<void> {
     return;
   }
   try {
-    const { recoveredFile } = await boot(appCatalogue.startTasks);
+    const { recoveredFile, recoveredReason } = await boot(appCatalogue.startTasks);
     const reportRecovery = () => {
-      if (recoveredFile === null) return;
-      showToast(
-        `Your saved data could not be read. It was kept aside as ${recoveredFile} and Fenruda started with empty data.`,
-        "error",
-      );
+      const notice = recoveryNotice(recoveredFile, recoveredReason);
+      if (notice !== null) showToast(notice, "error");
     };
     createRoot(root).render(
       <StrictMode>
@@ -36,7 +34,7 @@ async function start(): Promise<void> {
     );
   } catch (error) {
     console.error("Failed to start Fenruda:", error);
-    showStartFailure(root);
+    showStartFailure(root, error);
   }
 }
 

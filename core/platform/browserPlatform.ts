@@ -66,7 +66,7 @@ export function createBrowserPlatform(storage: Storage, openWindow: (url: string
           const key = storage.key(i);
           if (key !== null) entries[key] = storage.getItem(key) ?? "";
         }
-        return { entries, recoveredFile: null };
+        return { entries, recoveredFile: null, recoveredReason: null };
       },
       commit: async (changes) => commitToStorage(storage, changes),
       // Pictures go with the records, as the host's clear does.

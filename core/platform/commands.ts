@@ -2,7 +2,10 @@
 // The host's dispatcher registers the same names (host/src/bridge).
 export interface BridgeCommands {
   greet: { args: { name: string }; result: string };
-  "store.load": { args: Record<string, never>; result: { entries: Record<string, string>; recoveredFile: string | null } };
+  "store.load": {
+    args: Record<string, never>;
+    result: { entries: Record<string, string>; recoveredFile: string | null; recoveredReason: "unreadable" | "damagedLog" | null };
+  };
   "store.set": { args: { key: string; value: string }; result: null };
   "store.remove": { args: { key: string }; result: null };
   "store.commit": { args: { set: Record<string, string>; remove: string[] }; result: null };

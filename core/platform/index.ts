@@ -24,4 +24,4 @@ export function setPlatformForTests(next: Platform | null): void {
   current = next;
 }
 
-export type { BackupFileInfo, BackupPort, FilePort, TextFile, HttpRequest, HttpResponse, KeyProvider, PictureBytes, PicturePort, Platform, SecretsPort, StoreChanges, StorePort, StoreSnapshot } from "./platform";
+export type { BackupFileInfo, BackupPort, FilePort, TextFile, HttpRequest, HttpResponse, KeyProvider, PictureBytes, PicturePort, Platform, RecoveryReason, SecretsPort, StoreChanges, StorePort, StoreSnapshot } from "./platform";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { BridgeError } from "./commands";
-import { NativeBridge, type MessageHandler } from "./nativeBridge";
+import { exposeToAutomation, NativeBridge, type MessageHandler } from "./nativeBridge";
 
 // A handler that answers each request when the test says so.
 function controllableHandler() {
@@ -47,8 +47,38 @@ describe("NativeBridge", () => {
     expect(flushed).toBe(true);
   });
 
+  // WebKit would never answer these, or crash while serialising them.
+  it.each([
+    ["a function", { key: "a", value: (() => "x") as unknown as string }, "a function at args.value"],
+    ["a symbol", { key: Symbol("k") as unknown as string, value: "x" }, "a symbol at args.key"],
+    ["deep nesting", { key: "a", value: JSON.parse("[".repeat(30_000) + "]".repeat(30_000)) as string }, "nested deeper than 64 levels"],
+  ])("refuses %s at once, without posting it", async (_label, args, problem) => {
+    const { handler, pending } = controllableHandler();
+    const bridge = new NativeBridge(handler);
+    const reply = bridge.send("store.set", args);
+    await expect(reply).rejects.toMatchObject({ name: "BridgeError", type: "bad_request", message: expect.stringContaining(problem) });
+    expect(pending).toHaveLength(0);
+    await bridge.flush();
+  });
+
   it("turns a failing transport into a BridgeError", async () => {
     const bridge = new NativeBridge({ postMessage: () => Promise.reject(new Error("gone")) });
     await expect(bridge.send("greet", { name: "x" })).rejects.toBeInstanceOf(BridgeError);
+  });
+
+  it.each([
+    [true, true],
+    [false, false],
+    [undefined, false],
+  ])("gives a WebDriver session a way to send (webdriver: %s)", async (webdriver, exposed) => {
+    const { handler, pending } = controllableHandler();
+    const win = { navigator: { webdriver } } as unknown as Window;
+    exposeToAutomation(new NativeBridge(handler), win);
+    expect(typeof win.__fenrudaSend).toBe(exposed ? "function" : "undefined");
+    if (!win.__fenrudaSend) return;
+    const reply = win.__fenrudaSend("greet", { name: "Ada" });
+    expect(pending[0].message).toEqual({ id: 1, cmd: "greet", args: { name: "Ada" } });
+    pending[0].answer({ id: 1, ok: "Hello, Ada!" });
+    await expect(reply).resolves.toBe("Hello, Ada!");
   });
 });

@@ -1,4 +1,5 @@
 import { BridgeError, type BridgeErrorType, type CommandArgs, type CommandName, type CommandResult } from "./commands";
+import { messageProblem } from "./messageLimits";
 
 interface ReplyEnvelope {
   id: number;
@@ -14,7 +15,10 @@ declare global {
   interface Window {
     webkit?: { messageHandlers?: Record<string, MessageHandler | undefined> };
     // True once every change is stored; false holds a close back.
-    __fenrudaFlush?: () => Promise<boolean>;
+    __fenrudaFlush?: (purpose?: "close") => Promise<boolean>;
+    // Only while a WebDriver session drives the window: sends a request the way the
+    // interface does, checks included.
+    __fenrudaSend?: (cmd: string, args: unknown) => Promise<unknown>;
   }
 }
 
@@ -35,11 +39,17 @@ export class NativeBridge {
 
   send<K extends CommandName>(cmd: K, args: CommandArgs<K>): Promise<CommandResult<K>> {
     const id = this.nextId++;
-    const request = this.handler
-      .postMessage({ id, cmd, args })
-      .then((reply) => unwrapReply<CommandResult<K>>(reply, id), (error: unknown) => {
+    const message = { id, cmd, args };
+    // A message that is not plain data, or past the limits, would never be answered
+    // (or would crash the page): it is refused here at once.
+    const problem = messageProblem(message);
+    if (problem !== null) return Promise.reject(new BridgeError("bad_request", `Could not send ${cmd}: ${problem}.`));
+    const request = this.handler.postMessage(message).then(
+      (reply) => unwrapReply<CommandResult<K>>(reply, id),
+      (error: unknown) => {
         throw new BridgeError("transport", String(error));
-      });
+      },
+    );
     this.inFlight.add(request);
     const forget = () => this.inFlight.delete(request);
     request.then(forget, forget);
@@ -51,6 +61,14 @@ export class NativeBridge {
       await Promise.allSettled([...this.inFlight]);
     }
   }
+}
+
+// The end-to-end tests send requests through the same checks as the interface. Only a
+// window under automation gets the hook, and it can do no more than the message handler
+// the page already holds.
+export function exposeToAutomation(bridge: NativeBridge, win: Window = window): void {
+  if (win.navigator.webdriver !== true) return;
+  win.__fenrudaSend = (cmd, args) => bridge.send(cmd as CommandName, args as never);
 }
 
 export function unwrapReply<T>(reply: unknown, id: number): T {

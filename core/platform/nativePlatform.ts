@@ -1,9 +1,10 @@
 import type { Platform } from "./platform";
-import { NativeBridge, type MessageHandler } from "./nativeBridge";
+import { exposeToAutomation, NativeBridge, type MessageHandler } from "./nativeBridge";
 import { nativePictures } from "./nativePictures";
 
 export function createNativePlatform(handler: MessageHandler): Platform {
   const bridge = new NativeBridge(handler);
+  exposeToAutomation(bridge);
   return {
     kind: "native",
     store: {

@@ -1,9 +1,14 @@
 // What the user interface needs from the machine it runs on. Two implementations,
 // chosen once at start: the native host's bridge, or a plain browser.
+// Why the store kept its data aside at start: the database could not be read and the
+// store started empty, or its log of the latest changes was damaged and a copy was kept.
+export type RecoveryReason = "unreadable" | "damagedLog";
+
 export interface StoreSnapshot {
   entries: Record<string, string>;
-  // Name the unreadable database was kept aside under at this start, if any.
+  // Name the data was kept aside under at this start, if any.
   recoveredFile: string | null;
+  recoveredReason: RecoveryReason | null;
 }
 
 // One flush of pending writes: every pair set and every key removed land together

@@ -1,4 +1,5 @@
 import { useEffect, useRef } from "react";
+import { showToast } from "../notifications/messages";
 import { useReminders } from "../notifications/useReminders";
 import { useRecordValue } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
@@ -7,6 +8,7 @@ import { backgroundStyle } from "./backgroundStyle";
 import { useCatalogue } from "./catalogueContext";
 import { FullWindowView } from "./FullWindowView";
 import { MainLayout } from "./MainLayout";
+import { takeRestartNotice } from "./pageRestart";
 import { SharedWindows } from "./SharedWindows";
 import { UnsavedChangesDialog } from "./UnsavedChangesDialog";
 import type { ShellParts } from "./shellParts";
@@ -38,6 +40,9 @@ export function Shell({ parts, onStarted }: ShellProps) {
   useEffect(() => {
     if (started.current) return;
     started.current = true;
+    // Shown first, so a notice about the store from onStarted stays on top.
+    const restarted = takeRestartNotice();
+    if (restarted !== null) showToast(restarted, "info");
     onStarted?.();
   }, [onStarted]);
 

@@ -1,6 +1,6 @@
 import { useState, useSyncExternalStore } from "react";
 import { platform } from "../platform";
-import { closeGuard, flushBeforeClose } from "../store/closeGuard";
+import { closeGuard, saveBeforeClose } from "../store/closeGuard";
 import { Modal } from "../ui/Modal";
 
 const button = "rounded-lg px-4 py-2 font-semibold transition-colors disabled:opacity-50";
@@ -12,7 +12,7 @@ export function UnsavedChangesDialog() {
   const tryAgain = async () => {
     setTrying(true);
     try {
-      if (await flushBeforeClose(() => platform().flush())) window.close();
+      if (await saveBeforeClose(() => platform().flush())) window.close();
     } finally {
       setTrying(false);
     }

@@ -10,13 +10,27 @@ function setHeldBack(cause: string | null): void {
   listeners.forEach((listener) => listener());
 }
 
-// True when the window may close: nothing is left unsaved.
-export async function flushBeforeClose(flushPlatform: () => Promise<void>): Promise<boolean> {
-  flushPendingWrites();
-  await flushPlatform();
-  // The answers' own handlers (a refused commit putting its records back) run first.
-  await new Promise((resolve) => setTimeout(resolve, 0));
-  if (!hasUnsavedChanges()) {
+// Changes made while the last ones were on their way get a few more rounds.
+const FLUSH_ROUNDS = 3;
+
+// True once every change is in the store; false when some could not be stored.
+export async function saveEverything(flushPlatform: () => Promise<void>): Promise<boolean> {
+  for (let round = 0; round < FLUSH_ROUNDS; round++) {
+    flushPendingWrites();
+    await flushPlatform();
+    // The answers' own handlers (a refused commit putting its records back) run first.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    if (!hasUnsavedChanges()) return true;
+    if (currentSaveState().kind === "failing") return false;
+  }
+  return !hasUnsavedChanges();
+}
+
+// As saveEverything; when something is left unsaved, the close is held back and the
+// person is shown why.
+export async function saveBeforeClose(flushPlatform: () => Promise<void>): Promise<boolean> {
+  const isSaved = await saveEverything(flushPlatform);
+  if (isSaved) {
     setHeldBack(null);
     return true;
   }

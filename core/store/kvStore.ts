@@ -1,15 +1,15 @@
-import type { StoreChanges, StorePort } from "../platform";
+import type { StoreChanges, StorePort, StoreSnapshot } from "../platform";
 
 // In-memory mirror of the durable store: loaded once before the shell mounts; every
 // commit changes the mirror at once and goes to the durable store in call order.
 let port: StorePort | null = null;
 let mirror = new Map<string, string>();
 
-export async function loadStore(store: StorePort): Promise<{ recoveredFile: string | null }> {
+export async function loadStore(store: StorePort): Promise<Pick<StoreSnapshot, "recoveredFile" | "recoveredReason">> {
   const snapshot = await store.load();
   port = store;
   mirror = new Map(Object.entries(snapshot.entries));
-  return { recoveredFile: snapshot.recoveredFile };
+  return { recoveredFile: snapshot.recoveredFile, recoveredReason: snapshot.recoveredReason };
 }
 
 function requirePort(): StorePort {

@@ -3,7 +3,7 @@ import { memoryStore, quietStoreTests } from "../testing/storeFixture";
 import { decodeRecord } from "./codec";
 import { dayRecord } from "./dayRecord";
 import { persistentRecord } from "./persistentRecord";
-import { flushBeforeClose, closeGuard } from "./closeGuard";
+import { closeGuard, saveBeforeClose, saveEverything } from "./closeGuard";
 import { currentSaveState, hasUnsavedChanges, onSaveStateChange, type SaveState } from "./writeScheduler";
 import { watchSaveProblems, SAVED_AGAIN_MESSAGE, saveProblemMessage } from "../notifications/saveProblems";
 import { toastStore } from "../notifications/messages";
@@ -111,10 +111,22 @@ describe("closing the window", () => {
     await settle();
     fake.state.failWrites = failing;
     note.set("typed just before closing");
-    const answer = flushBeforeClose(() => Promise.resolve());
+    const answer = saveBeforeClose(() => Promise.resolve());
     await settle();
     expect(await answer).toBe(mayClose);
     expect(closeGuard.get()).toBe(heldBackFor);
     closeGuard.dismiss();
+  });
+
+  it("a flush asked for by anything but a close shows nothing", async () => {
+    const fake = await memoryStore();
+    const note = persistentRecord("note", "");
+    await settle();
+    fake.state.failWrites = true;
+    note.set("typed");
+    const answer = saveEverything(() => Promise.resolve());
+    await settle();
+    expect(await answer).toBe(false);
+    expect(closeGuard.get()).toBe(null);
   });
 });

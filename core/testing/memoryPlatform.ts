@@ -64,7 +64,7 @@ export function memoryPlatform(initial: Record<string, string> = {}) {
   const platform: Platform = {
     kind: "browser",
     store: {
-      load: async () => ({ entries: Object.fromEntries(entries), recoveredFile: null }),
+      load: async () => ({ entries: Object.fromEntries(entries), recoveredFile: null, recoveredReason: null }),
       commit: async (changes) => {
         if (state.failWrites) throw new Error("quota exceeded");
         state.commits.push(changes);

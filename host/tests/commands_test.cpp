@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "store_crash.hpp"
 #include "temp_dir.hpp"
 
 namespace fenruda::commands {
@@ -43,7 +46,8 @@ TEST_F(CommandsTest, Greet) {
 }
 
 TEST_F(CommandsTest, StoreCommandsRoundTrip) {
-  EXPECT_EQ(call("store.load", Json::object())["ok"], Json::parse(R"({"entries": {}, "recoveredFile": null})"));
+  EXPECT_EQ(call("store.load", Json::object())["ok"],
+            Json::parse(R"({"entries": {}, "recoveredFile": null, "recoveredReason": null})"));
   EXPECT_EQ(call("store.set", {{"key", "logData"}, {"value", "e30="}}), Json::parse(R"({"id": 2, "ok": null})"));
   EXPECT_TRUE(call("store.set", {{"key", "goals"}, {"value", "x"}}).contains("ok"));
   EXPECT_TRUE(call("store.remove", {{"key", "goals"}}).contains("ok"));
@@ -102,16 +106,56 @@ TEST_F(CommandsTest, FiveMegabyteValuesPassBothWays) {
   EXPECT_TRUE(call("store.load", Json::object())["ok"]["entries"]["photo"] == big);
 }
 
+// "unavailable" tells the page the message is the reason to show instead of its own.
 TEST_F(CommandsTest, WithoutAStoreEveryStoreCommandReportsWhy) {
   slot.store.reset();
-  slot.open_error = "cannot create /nowhere";
+  slot.open_error = "Fenruda cannot write to its data folder /nowhere: permission denied.";
   for (const char* cmd : {"store.load", "store.clear"}) {
     const auto reply = call(cmd, Json::object());
-    EXPECT_EQ(reply["error"]["type"], "store") << cmd;
-    EXPECT_EQ(reply["error"]["message"], "cannot create /nowhere") << cmd;
+    EXPECT_EQ(reply["error"]["type"], "unavailable") << cmd;
+    EXPECT_EQ(reply["error"]["message"], slot.open_error) << cmd;
   }
-  EXPECT_EQ(call("store.set", {{"key", "k"}, {"value", "v"}})["error"]["type"], "store");
-  EXPECT_EQ(call("store.commit", {{"set", {{"k", "v"}}}, {"remove", Json::array()}})["error"]["type"], "store");
+  EXPECT_EQ(call("store.set", {{"key", "k"}, {"value", "v"}})["error"]["type"], "unavailable");
+  EXPECT_EQ(call("store.commit", {{"set", {{"k", "v"}}}, {"remove", Json::array()}})["error"]["type"], "unavailable");
+}
+
+// What the store kept aside at start reaches the page with the reason, which picks the notice.
+TEST(StoreLoad, NamesWhatWasKeptAsideAndWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> damage;
+    Json reason;
+  };
+  const Case cases[] = {
+      {"nothing wrong", [](const std::filesystem::path&) {}, nullptr},
+      {"unreadable database", [](const std::filesystem::path& db) { testing::write_file(db, "not a database"); },
+       "unreadable"},
+      {"damaged log",
+       [](const std::filesystem::path& db) {
+         testing::write_then_crash(db, {{"k", "v"}});
+         std::string wal = testing::read_file(db.string() + "-wal");
+         wal[0] = static_cast<char>(wal[0] ^ 0x55);
+         testing::write_file(db.string() + "-wal", wal);
+       },
+       "damagedLog"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempDir dir;
+    const auto db = dir.path() / "fenruda.db";
+    c.damage(db);
+    StoreSlot slot;
+    auto opened = store::RecordStore::open(db);
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    slot.store = std::make_unique<store::RecordStore>(std::move(opened).value());
+    bridge::Dispatcher dispatcher{"fenruda://app"};
+    add_store_commands(dispatcher, slot);
+    Json reply;
+    dispatcher.dispatch(R"({"id": 1, "cmd": "store.load", "args": {}})", kDoc,
+                        [&](const std::string& text) { reply = Json::parse(text); });
+    EXPECT_EQ(reply["ok"]["recoveredReason"], c.reason);
+    EXPECT_EQ(reply["ok"]["recoveredFile"].is_string(), !c.reason.is_null());
+  }
 }
 
 TEST_F(CommandsTest, LinkOpenHandsOnlyOutsideProtocolsToTheSystem) {

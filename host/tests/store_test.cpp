@@ -10,6 +10,7 @@
 #include "store/location.hpp"
 #include "store/record_store.hpp"
 #include "store/set_aside.hpp"
+#include "store_crash.hpp"
 #include "temp_dir.hpp"
 
 namespace fenruda::store {
@@ -217,6 +218,195 @@ TEST_F(StoreTest, AReadOnlyDataFolderIsAnErrorResult) {
   chmod(temp.path().c_str(), 0700);
   ASSERT_FALSE(opened.ok());
   EXPECT_EQ(opened.error().code, ErrorCode::unavailable);
+  EXPECT_EQ(opened.error().message,
+            "Fenruda cannot create its data folder " + file.parent_path().string() + ": permission denied.");
+}
+
+// Whatever the files hold, even an unreadable database, a store that cannot
+// write says where and why, and leaves every file where and as it was.
+TEST_F(StoreTest, AFolderOrFileItCannotWriteIsNamedAndNothingMoves) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+  const fs::path folder = file.parent_path();
+  struct Case {
+    const char* name;
+    fs::path locked;
+    mode_t mode;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"read-only folder", folder, 0500,
+       "Fenruda cannot write to its data folder " + folder.string() + ": permission denied."},
+      {"read-only database", file, 0400,
+       "Fenruda cannot write to its data file " + file.string() + ": permission denied."},
+      {"read-only log", file.string() + "-wal", 0400,
+       "Fenruda cannot write to its data file " + file.string() + "-wal: permission denied."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(folder);
+    write_file(file, "not a database");
+    write_file(file.string() + "-wal", "not a log either, but long enough to hold a frame of one");
+    chmod(c.locked.c_str(), c.mode);
+    auto opened = RecordStore::open(file, kNow);
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder)) names.push_back(item.path().filename().string());
+    chmod(c.locked.c_str(), 0700);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().message, c.message);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fenruda.db", "fenruda.db-wal"}));
+    EXPECT_EQ(read_file(file), "not a database");
+    fs::remove_all(folder);
+  }
+}
+
+// A profile that was used, closed, and then lost its database's contents.
+void empty_after_use(const fs::path& db) {
+  ASSERT_TRUE(open_ok(db).set("settled", "kept").ok());
+  fs::resize_file(db, 0);
+}
+
+TEST_F(StoreTest, AnEmptiedDatabaseIsKeptAsideWhereTheFolderWasInUse) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"alone in a new folder: a first start that ended early",
+       [](const fs::path& db) {
+         fs::create_directories(db.parent_path());
+         write_file(db, "");
+       },
+       false},
+      {"beside the folder's marker", empty_after_use, true},
+      {"beside its log, after a crash",
+       [](const fs::path& db) {
+         testing::write_then_crash(db, {{"settled", "kept"}});
+         fs::resize_file(db, 0);
+       },
+       true},
+      {"beside a folder of the profile",
+       [](const fs::path& db) {
+         fs::create_directories(db.parent_path() / "backups");
+         write_file(db, "");
+       },
+       true},
+      {"beside a copy kept aside earlier",
+       [](const fs::path& db) {
+         fs::create_directories(db.parent_path());
+         write_file(db.string() + ".unreadable-20240101-120000", "old");
+         write_file(db, "");
+       },
+       true},
+      {"beside a file the store did not write",
+       [](const fs::path& db) {
+         fs::create_directories(db.parent_path());
+         write_file(db.parent_path() / "notes.txt", "mine");
+         write_file(db, "");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir dir;
+    const fs::path db = dir.path() / "app" / "fenruda.db";
+    c.make(db);
+    const std::string log_before = read_file(db.string() + "-wal");
+    const auto kept_before = set_aside_files(db.parent_path()).size();
+    auto store = open_ok(db);
+    EXPECT_EQ(store.kept_aside().has_value(), c.kept);
+    EXPECT_TRUE(load(store).empty());
+    EXPECT_EQ(set_aside_files(db.parent_path()).size() > kept_before, c.kept);
+    if (c.kept) {
+      EXPECT_EQ(store.kept_aside()->reason, Recovery::unreadable);
+      const fs::path kept = db.parent_path() / store.kept_aside()->file;
+      EXPECT_EQ(fs::file_size(kept), 0U);
+      EXPECT_EQ(read_file(kept.string() + "-wal"), log_before) << "the log goes with it";
+    }
+    ASSERT_TRUE(store.set("fresh", "start").ok());
+    EXPECT_EQ(load(store), (Entries{{"fresh", "start"}}));
+  }
+}
+
+// A crash leaves the last writes in the log; a log damaged after that would
+// lose them without a word, and the next write would overwrite them.
+TEST_F(StoreTest, ADamagedLogIsCopiedAsideWithItsDatabaseOnce) {
+  ASSERT_TRUE(open_ok(file).set("settled", "kept").ok());
+  testing::write_then_crash(file, {{"recent", "change"}});
+  std::string log = read_file(file.string() + "-wal");
+  ASSERT_GT(log.size(), 32U);
+  log[0] = static_cast<char>(log[0] ^ 0x11);
+  write_file(file.string() + "-wal", log);
+  const std::string database = read_file(file);
+
+  {
+    auto store = open_ok(file);
+    ASSERT_TRUE(store.kept_aside().has_value());
+    EXPECT_EQ(store.kept_aside()->reason, Recovery::damaged_log);
+    const fs::path kept = file.parent_path() / store.kept_aside()->file;
+    EXPECT_TRUE(std::regex_match(kept.filename().string(), std::regex(R"(fenruda\.db\.unreadable-\d{8}-\d{6})")));
+    EXPECT_TRUE(read_file(kept) == database);
+    EXPECT_TRUE(read_file(kept.string() + "-wal") == log);
+    // The database file was fine: what it held is there, only the logged change is not.
+    EXPECT_EQ(load(store), (Entries{{"settled", "kept"}}));
+    ASSERT_TRUE(store.set("after", "restart").ok());
+  }
+  const auto kept_files = set_aside_files(file.parent_path());
+  auto reopened = open_ok(file);
+  EXPECT_FALSE(reopened.kept_aside().has_value()) << "the damage was dealt with at the first start";
+  EXPECT_EQ(set_aside_files(file.parent_path()), kept_files);
+  EXPECT_EQ(load(reopened), (Entries{{"after", "restart"}, {"settled", "kept"}}));
+}
+
+TEST_F(StoreTest, AValidLogIsReplayedAndEmptiedAtOpen) {
+  ASSERT_TRUE(open_ok(file).set("settled", "kept").ok());
+  testing::write_then_crash(file, {{"recent", "change"}});
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 32U);
+  auto store = open_ok(file);
+  EXPECT_FALSE(store.kept_aside().has_value());
+  EXPECT_EQ(load(store), (Entries{{"recent", "change"}, {"settled", "kept"}}));
+  EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0U) << "the crash's log went into the database file";
+  EXPECT_TRUE(set_aside_files(file.parent_path()).empty());
+}
+
+// Between checkpoints the newest writes live only in the log. After many
+// small writes and a crash, a lost log costs only the last of them.
+TEST_F(StoreTest, ALostLogCostsOnlyTheLatestWrites) {
+  constexpr int kWrites = 1500;
+  Entries rows;
+  for (int i = 0; i < kWrites; ++i) rows.emplace_back("row" + std::to_string(i), std::string(2000, 'v'));
+  testing::write_then_crash(file, rows);
+  // After each checkpoint the log is written again from its start, so its
+  // size is the most it ever held: here a few hundred writes, not thousands.
+  EXPECT_LT(fs::file_size(file.string() + "-wal"), std::uintmax_t{1536} * 1024);
+  fs::remove(file.string() + "-wal");
+  fs::remove(file.string() + "-shm");
+  auto store = open_ok(file);
+  const auto kept = static_cast<int>(load(store).size());
+  EXPECT_GT(kept, kWrites * 8 / 10) << "lost " << kWrites - kept << " of " << kWrites;
+}
+
+// The last connection to close empties the log anyway; the store empties it
+// even while another connection (as the thumbnail maker's) is still open.
+TEST_F(StoreTest, ClosingEmptiesTheLogWithAnotherConnectionOpen) {
+  auto store = std::make_unique<RecordStore>(open_ok(file));
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  const DbHandle other(raw);
+  const auto count_rows = [raw] {
+    sqlite3_stmt* count = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(raw, "SELECT count(*) FROM records", -1, &count, nullptr), SQLITE_OK);
+    const Statement owned(count);
+    return sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+  };
+  EXPECT_EQ(count_rows(), 0);  // the other connection now shares the log
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(store->set("row" + std::to_string(i), std::string(2000, 'v')).ok());
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+  store.reset();
+  ASSERT_TRUE(fs::exists(file.string() + "-wal")) << "the other connection keeps the log open";
+  EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0U);
+  EXPECT_EQ(count_rows(), 50);
 }
 
 // A write is on disk when set() or commit() returns: a process killed right

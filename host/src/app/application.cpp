@@ -1,6 +1,9 @@
 #include "app/application.hpp"
 
+#include <system_error>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/app_context.hpp"
@@ -23,8 +26,24 @@ namespace {
 
 constexpr std::string_view kRunFailed = "error while running fenruda application";
 
-platform::WebViewOptions web_view_options(bool automation) {
-  return {std::string(config::kAppId), std::string(config::kProductName), config::kVersion, automation};
+platform::WebViewOptions web_view_options(bool automation, bool ephemeral) {
+  return {std::string(config::kAppId), std::string(config::kProductName), config::kVersion, automation, ephemeral};
+}
+
+// Starts the window system before anything of the profile is touched; false
+// when a copy already running this profile on the session bus took the start over.
+bool start_window_system(platform::AppBackend& backend, const Options& options, const std::filesystem::path& database) {
+  std::error_code ec;
+  auto folder = std::filesystem::weakly_canonical(database.parent_path(), ec);
+  if (ec) folder = database.parent_path();
+  switch (backend.start({std::string(config::kAppId), folder.string(), options.automation})) {
+    case platform::StartOutcome::started: return true;
+    case platform::StartOutcome::handed_over:
+      log::info("Fenruda already runs this profile: its window was raised");
+      break;
+    case platform::StartOutcome::no_display: fatal(std::string(kRunFailed) + ": no display to open the window on");
+  }
+  return false;
 }
 
 void wire(platform::AppBackend& backend, AppContext& context, const bridge::Dispatcher& dispatcher) {
@@ -79,10 +98,12 @@ int run_application(const Options& options) {
   for (const auto& arg : options.ignored) log::warn("ignoring unknown argument " + arg);
   for (const auto& warning : options.warnings) log::warn(warning);
   auto backend = platform::make_backend();
+  const auto database = database_path();
+  if (!start_window_system(*backend, options, database)) return 0;
   const auto folder_dialogs = test_file_dialogs(options);
   const auto http_client = platform::make_http_client();
   const auto secret_store = platform::make_secret_store();
-  AppContext context = build_context_on_start_thread();
+  AppContext context = build_context_on_start_thread(database);
   // Stopped before the store closes, and after the dispatcher that feeds it.
   const auto thumbnails = start_thumbnail_worker(context.store);
   const backups::BackupFolder backup_folder(
@@ -103,10 +124,9 @@ int run_application(const Options& options) {
                    .backups = {.folder = backup_folder, .queue = disk_queue, .open_folder = folder_opener(*backend)},
                    .queue_thumbnail = queue_to(thumbnails.get())});
 
-  if (!backend->start(options.automation)) fatal(std::string(kRunFailed) + ": no display to open the window on");
   backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,
                           config::kWindowHeight});
-  backend->create_web_view(web_view_options(options.automation));
+  backend->create_web_view(web_view_options(options.automation, context.profile_in_use));
   wire(*backend, context, dispatcher);
   backend->load(config::kStartUrl);
   if (!backend->run()) fatal(kRunFailed);

@@ -9,11 +9,12 @@ using bridge::ArgType;
 using bridge::Json;
 using bridge::Responder;
 
-// Runs `action` on the open store, or answers with the reason there is none.
+// Runs `action` on the open store, or answers with the reason there is none:
+// "unavailable", with a message the page shows as it is.
 template <typename Action>
 bridge::Handler with_store(StoreSlot& slot, Action action) {
   return [&slot, action](const Json& args, const Responder& respond) {
-    if (!slot.store) return respond.fail(bridge::ErrorType::store, slot.open_error);
+    if (!slot.store) return respond.fail(bridge::ErrorType::unavailable, slot.open_error);
     action(*slot.store, args, respond);
   };
 }
@@ -28,8 +29,13 @@ void load(store::RecordStore& store, const Json& /*args*/, const Responder& resp
   if (!entries) return respond.fail(bridge::ErrorType::store, entries.error().message);
   Json map = Json::object();
   for (auto& [key, value] : entries.value()) map[key] = std::move(value);
-  const auto& recovered = store.recovered_file();
-  respond.ok({{"entries", std::move(map)}, {"recoveredFile", recovered ? Json(*recovered) : Json(nullptr)}});
+  const auto& kept = store.kept_aside();
+  const auto reason = [](store::Recovery why) {
+    return why == store::Recovery::damaged_log ? "damagedLog" : "unreadable";
+  };
+  respond.ok({{"entries", std::move(map)},
+              {"recoveredFile", kept ? Json(kept->file) : Json(nullptr)},
+              {"recoveredReason", kept ? Json(reason(kept->reason)) : Json(nullptr)}});
 }
 
 std::string_view text(const Json& args, const char* name) {

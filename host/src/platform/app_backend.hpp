@@ -28,6 +28,23 @@ struct WebViewOptions {
   std::string product_name;
   config::Version version{};
   bool automation = false;
+  // Keeps the page's own data in memory only, for a run that must leave the
+  // profile as it found it.
+  bool ephemeral = false;
+};
+
+struct StartOptions {
+  std::string app_id;
+  // Names the profile (its data folder): a start finds the copy already
+  // running this profile, and leaves copies of other profiles alone.
+  std::string profile;
+  bool automation = false;
+};
+
+enum class StartOutcome {
+  started,      // this process shows the window
+  handed_over,  // a copy already running this profile was raised; nothing more to do
+  no_display,   // no windowing system to connect to
 };
 
 // Runs once, later, on the event loop: whether the folder could be shown.
@@ -49,8 +66,10 @@ class AppBackend {
   AppBackend& operator=(const AppBackend&) = delete;
   virtual ~AppBackend() = default;
 
-  // Connects to the windowing system; false when that is impossible.
-  bool start(bool automation) { return start_impl(automation); }
+  // Connects to the windowing system and claims the profile's one window:
+  // when a copy of the program already shows it, that window is raised and
+  // the caller should end.
+  StartOutcome start(const StartOptions& options) { return start_impl(options); }
   void create_window(const WindowOptions& options) { create_window_impl(options); }
   void create_web_view(const WebViewOptions& options) { create_web_view_impl(options); }
   void serve_scheme(std::string_view scheme, SchemeServer server) { serve_scheme_impl(scheme, std::move(server)); }
@@ -68,12 +87,14 @@ class AppBackend {
   FileDialogBackend& file_dialogs() { return file_dialogs_impl(); }
   void load(std::string_view url) { load_impl(url); }
   // Runs the event loop until the window has closed; false if it could not run.
+  // The desktop session ending, or the process being asked to stop, closes the
+  // window the way its close button does: the page's writes land first.
   bool run() { return run_impl(); }
 
  protected:
   AppBackend() = default;
 
-  virtual bool start_impl(bool automation) = 0;
+  virtual StartOutcome start_impl(const StartOptions& options) = 0;
   virtual void create_window_impl(const WindowOptions& options) = 0;
   virtual void create_web_view_impl(const WebViewOptions& options) = 0;
   virtual void serve_scheme_impl(std::string_view scheme, SchemeServer server) = 0;

@@ -6,6 +6,12 @@ namespace fenruda::store {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// A commit that leaves more than this in the write-ahead log copies the log
+// into the database file (1 MiB at the default 4 KiB page): a lost or damaged
+// log then costs at most the changes since. SQLite's own default is 4 MiB.
+constexpr int kCheckpointPages = 256;
+// How long emptying the log waits for another connection's read to end.
+constexpr int kEmptyLogWaitMs = 200;
 
 bool is_passing_failure(int code) {
   switch (code & 0xff) {
@@ -113,7 +119,16 @@ Result<DbHandle> open_for_use(const std::filesystem::path& file, DbHandle checke
                           "hash TEXT PRIMARY KEY, mime TEXT NOT NULL, bytes BLOB NOT NULL, thumbnail BLOB)"}) {
     if (auto done = exec(db, sql); !done) return done.error();
   }
+  sqlite3_wal_autocheckpoint(db, kCheckpointPages);
   return checked;
+}
+
+Result<void> empty_log(sqlite3* db) {
+  sqlite3_busy_timeout(db, kEmptyLogWaitMs);
+  const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (rc != SQLITE_OK) return failure(db, rc, "checkpoint");
+  return {};
 }
 
 }  // namespace fenruda::store

@@ -13,7 +13,13 @@ namespace fenruda::store {
 Result<DbHandle> open_and_check(const std::filesystem::path& file);
 
 // Creates or opens a database and brings it to the store's schema and
-// settings (WAL, synchronous=FULL).
+// settings (WAL, synchronous=FULL, a checkpoint after each commit that leaves
+// the log past a small size).
 Result<DbHandle> open_for_use(const std::filesystem::path& file, DbHandle checked = nullptr);
+
+// Copies the write-ahead log into the database file and truncates it to zero
+// bytes. Waits only briefly for another connection's read to end: a busy
+// database is an error, and its log is left for the next time.
+Result<void> empty_log(sqlite3* db);
 
 }  // namespace fenruda::store

@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "store/data_folder.hpp"
 #include "store/database_open.hpp"
 #include "store/set_aside.hpp"
+#include "store/wal_check.hpp"
 #include "util/log.hpp"
 
 namespace fenruda::store {
@@ -11,47 +13,71 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Result<void> make_private_folder(const fs::path& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!ec) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-  if (ec) return Error{ErrorCode::unavailable, "cannot create " + folder.string() + ": " + ec.message()};
-  return {};
+Error for_user(const fs::path& folder, const Error& error) {
+  return Error{error.code, "Fenruda could not open its data in " + folder.string() + ": " + error.message + "."};
 }
 
-bool file_exists(const fs::path& file) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(file, ec));
+Result<DbHandle> move_aside(const fs::path& file, std::time_t now, std::optional<KeptAside>& kept) {
+  auto moved = set_aside(file, now);
+  if (!moved) return moved.error();
+  kept = KeptAside{moved.value().filename().string(), Recovery::unreadable};
+  log::warn("The unreadable record database was kept as " + moved.value().string());
+  return DbHandle();
 }
 
-// Checks an existing file; moves it aside when it is unusable. Returns the
-// checked connection (null when there was no usable file).
-Result<DbHandle> keep_or_set_aside(const fs::path& file, std::time_t now, std::optional<std::string>& recovered) {
-  if (!file_exists(file)) return DbHandle();
+// Checks an existing file and its log; keeps what is unusable aside. Returns
+// the checked connection (null when there was no usable file).
+Result<DbHandle> keep_or_set_aside(const fs::path& file, std::time_t now, std::optional<KeptAside>& kept) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file, ec))) return DbHandle();
+  if (fs::file_size(file, ec) == 0 && !ec) {
+    // SQLite would open it as a new, empty database without a word.
+    if (!folder_shows_earlier_use(file)) return DbHandle();
+    log::warn("The record database is empty although its folder was in use; moving it aside");
+    return move_aside(file, now, kept);
+  }
+  auto wal = inspect_wal(file.string() + "-wal");
+  if (!wal) return wal.error();
+  if (wal.value().damaged) {
+    // Copied, not moved: the database file itself is fine and SQLite replays
+    // the part of the log before the damage.
+    log::warn("The record database's write-ahead log is damaged (" + wal.value().detail + "); keeping a copy");
+    auto copied = copy_aside(file, now);
+    if (!copied) return copied.error();
+    kept = KeptAside{copied.value().filename().string(), Recovery::damaged_log};
+    log::warn("The database and its damaged log were copied to " + copied.value().string());
+  }
   auto checked = open_and_check(file);
   if (checked) return checked;
   if (checked.error().code != ErrorCode::corrupt) return checked.error();
   log::warn("Failed to read the record database (" + checked.error().message + "); moving it aside");
-  auto moved = set_aside(file, now);
-  if (!moved) return moved.error();
-  recovered = moved.value().filename().string();
-  log::warn("The unreadable record database was kept as " + moved.value().string());
-  return DbHandle();
+  return move_aside(file, now, kept);
 }
 
 }  // namespace
 
 Result<RecordStore> RecordStore::open(const fs::path& file, std::time_t now) {
-  if (auto folder = make_private_folder(file.parent_path()); !folder) return folder.error();
+  if (auto ready = prepare_data_folder(file); !ready) return ready.error();
+  const fs::path folder = file.parent_path();
   RecordStore store;
   store.file_ = file;
-  auto checked = keep_or_set_aside(file, now, store.recovered_file_);
-  if (!checked) return checked.error();
+  auto checked = keep_or_set_aside(file, now, store.kept_aside_);
+  if (!checked) return for_user(folder, checked.error());
   auto db = open_for_use(file, std::move(checked).value());
-  if (!db) return Error{ErrorCode::unavailable, db.error().message};
+  if (!db) return for_user(folder, Error{ErrorCode::unavailable, db.error().message});
   store.db_ = std::move(db).value();
-  if (auto prepared = store.prepare_statements(); !prepared) return prepared.error();
+  if (auto prepared = store.prepare_statements(); !prepared) return for_user(folder, prepared.error());
+  // What a crash left in the log goes into the database file now, and a
+  // damaged log, already copied, is not found again at the next start.
+  if (auto done = empty_log(store.db_.get()); !done) log::warn(done.error().message);
+  mark_folder(file);
   return store;
+}
+
+RecordStore::~RecordStore() {
+  if (!db_) return;
+  if (auto done = empty_log(db_.get()); !done)
+    log::warn("Failed to empty the write-ahead log at close: " + done.error().message);
 }
 
 Result<void> RecordStore::prepare_statements() {

@@ -1,8 +1,11 @@
 #include "store/set_aside.hpp"
 
 #include <system_error>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace fenruda::store {
 namespace fs = std::filesystem;
@@ -31,6 +34,16 @@ std::string timestamp(std::time_t now) {
   return text.data();
 }
 
+// Durable once this returns: the copy itself, then its name in the folder.
+std::error_code flush_to_disk(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {errno, std::generic_category()};
+  const int rc = ::fsync(fd);
+  const int saved = errno;
+  ::close(fd);
+  return rc == 0 ? std::error_code() : std::error_code(saved, std::generic_category());
+}
+
 }  // namespace
 
 fs::path set_aside_name(const fs::path& db, std::time_t now) {
@@ -50,6 +63,27 @@ Result<fs::path> set_aside(const fs::path& db, std::time_t now) {
     if (ec) {
       return Error{ErrorCode::unavailable, "cannot move " + from.string() + " aside: " + ec.message()};
     }
+  }
+  return target;
+}
+
+Result<fs::path> copy_aside(const fs::path& db, std::time_t now) {
+  const fs::path target = set_aside_name(db, now);
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal"}) {
+    const fs::path from = with_suffix(db, suffix);
+    const fs::path to = with_suffix(target, suffix);
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::copy_file(from, to, fs::copy_options::none, ec);
+    if (!ec) ec = flush_to_disk(to);
+    if (ec) {
+      const std::string why = ec.message();
+      for (const char* made : kSuffixes) fs::remove(with_suffix(target, made), ec);
+      return Error{ErrorCode::unavailable, "cannot copy " + from.string() + " aside: " + why};
+    }
+  }
+  if (auto folder = flush_to_disk(db.parent_path())) {
+    return Error{ErrorCode::unavailable, "cannot flush " + db.parent_path().string() + ": " + folder.message()};
   }
   return target;
 }

@@ -16,4 +16,9 @@ std::filesystem::path set_aside_name(const std::filesystem::path& db, std::time_
 // the data stays intact for the user; returns the new database path.
 Result<std::filesystem::path> set_aside(const std::filesystem::path& db, std::time_t now);
 
+// Copies the database and its -wal to a fresh set-aside name and flushes the
+// copies to disk, leaving the originals in use; returns the new database
+// path. The -shm is left out: SQLite rebuilds that index from the log.
+Result<std::filesystem::path> copy_aside(const std::filesystem::path& db, std::time_t now);
+
 }  // namespace fenruda::store

@@ -50,10 +50,16 @@ BridgeTransport::~BridgeTransport() {
 gboolean BridgeTransport::on_message(WebKitUserContentManager* /*content*/, JSCValue* value,
                                      WebKitScriptMessageReply* reply, gpointer self) {
   auto* transport = static_cast<BridgeTransport*>(self);
-  const auto request = jsc::json_of(value);
-  const char* document = transport->view_ != nullptr ? webkit_web_view_get_uri(transport->view_) : nullptr;
   auto channel = std::make_shared<ReplyChannel>(reply, jsc_value_get_context(value));
-  transport->handler_(request, document != nullptr ? document : "",
+  auto reading = jsc::read_json(value, transport->limits_);
+  // Answered here with the reason: no command sees a request over the limits.
+  if (!reading.refusal.empty()) {
+    log::warn("Refused a bridge request: " + reading.refusal);
+    channel->send(bridge::error_reply(jsc::request_id_of(value), bridge::ErrorType::bad_request, reading.refusal));
+    return TRUE;
+  }
+  const char* document = transport->view_ != nullptr ? webkit_web_view_get_uri(transport->view_) : nullptr;
+  transport->handler_(reading.value, document != nullptr ? document : "",
                       [channel](const std::string& text) { channel->send(text); });
   return TRUE;
 }

@@ -8,7 +8,7 @@ namespace {
 // Runs in the page; resolves once every bridge request in flight is answered, to
 // false when some change could not be stored (the page then asks the person).
 constexpr const char* kFlushScript =
-    "if (typeof window.__fenrudaFlush === 'function') { return (await window.__fenrudaFlush()) !== false; }\n"
+    "if (typeof window.__fenrudaFlush === 'function') { return (await window.__fenrudaFlush('close')) !== false; }\n"
     "return true;";
 
 void track(GtkWidget*& pointer) {

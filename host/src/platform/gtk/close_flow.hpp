@@ -23,6 +23,10 @@ class CloseFlow {
   CloseFlow& operator=(const CloseFlow&) = delete;
   ~CloseFlow();
 
+  // Closes as the window's close button does; for the desktop session ending
+  // or the process being asked to stop.
+  void begin();
+
  private:
   struct Token {
     CloseFlow* flow;
@@ -33,7 +37,6 @@ class CloseFlow {
   static void on_flushed(GObject* view, GAsyncResult* result, gpointer token);
   static gboolean on_timeout(gpointer self);
 
-  void begin();
   void stay_open();
   void finish();
 

@@ -1,10 +1,16 @@
 #include "platform/gtk/gtk_backend.hpp"
 
+#include <glib-unix.h>
+
+#include <csignal>
 #include <string>
+#include <utility>
 
 #include "platform/gtk/desktop_notifier.hpp"
 #include "platform/gtk/opener.hpp"
+#include "platform/gtk/single_instance.hpp"
 #include "platform/gtk/web_view_setup.hpp"
+#include "util/log.hpp"
 
 namespace fenruda::platform {
 
@@ -17,12 +23,15 @@ std::unique_ptr<AppBackend> make_backend() {
 namespace fenruda::platform::gtk {
 
 GtkBackend::~GtkBackend() {
+  for (const guint source : stop_sources_) {
+    if (source != 0) g_source_remove(source);
+  }
   close_.reset();
   if (window_ != nullptr) gtk_widget_destroy(window_);
 }
 
-bool GtkBackend::start_impl(bool automation) {
-  if (!automation) {
+StartOutcome GtkBackend::start_impl(const StartOptions& options) {
+  if (!options.automation) {
     // A driver's inspector address in the environment must not open a
     // remote-control port in an ordinary run.
     g_unsetenv("WEBKIT_INSPECTOR_SERVER");
@@ -30,7 +39,18 @@ bool GtkBackend::start_impl(bool automation) {
   }
   g_set_prgname(std::string(config::kAppId).c_str());
   g_set_application_name(std::string(config::kWindowTitle).c_str());
-  return gtk_init_check(nullptr, nullptr) != FALSE;
+  if (gtk_init_check(nullptr, nullptr) == FALSE) return StartOutcome::no_display;
+  auto claim = claim_instance(options.app_id, options.profile);
+  if (claim.handed_over) return StartOutcome::handed_over;
+  app_ = std::move(claim.app);
+  if (app_) {
+    g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
+    g_signal_connect(app_.get(), "query-end", G_CALLBACK(on_query_end), this);
+  }
+  // What a session ending sends the programs still running (logind), or a
+  // terminal closing sends what it started.
+  stop_sources_ = {g_unix_signal_add(SIGTERM, on_stop_signal, this), g_unix_signal_add(SIGHUP, on_stop_signal, this)};
+  return StartOutcome::started;
 }
 
 void GtkBackend::create_window_impl(const WindowOptions& options) {
@@ -43,6 +63,8 @@ void GtkBackend::create_window_impl(const WindowOptions& options) {
   gtk_window_set_decorated(window, TRUE);
   gtk_window_set_position(window, GTK_WIN_POS_NONE);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_window_destroyed), this);
+  // The window keeps the application running; destroying it ends the run.
+  if (app_) gtk_application_add_window(app_.get(), window);
 }
 
 void GtkBackend::create_web_view_impl(const WebViewOptions& options) {
@@ -51,6 +73,7 @@ void GtkBackend::create_web_view_impl(const WebViewOptions& options) {
   view_ = make_web_view(context_.get(), content_manager_.get(), options.automation);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   close_ = std::make_unique<CloseFlow>(window_, view_);
+  web_process_ = std::make_unique<WebProcessWatch>(window_, view_);
   permissions_ = std::make_unique<PermissionGuard>(view_, std::string(config::kAppOrigin));
   if (options.automation) automation_ = std::make_unique<AutomationHook>(context_.get(), view_, options);
 }
@@ -89,14 +112,58 @@ bool GtkBackend::run_impl() {
   gtk_widget_show_all(window_);
   gtk_window_present(GTK_WINDOW(window_));
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  gtk_main();
+  if (app_) {
+    g_application_run(G_APPLICATION(app_.get()), 0, nullptr);
+  } else {
+    gtk_main();
+  }
   return true;
+}
+
+// The window closes as its close button would close it: the page's writes land first.
+void GtkBackend::close_as_asked() {
+  if (close_) {
+    close_->begin();
+  } else if (window_ != nullptr) {
+    gtk_widget_destroy(window_);
+  }
+}
+
+// g_application_run activates once itself; every later activation is another
+// start of this profile handing over.
+void GtkBackend::on_activate(GApplication* /*app*/, gpointer self) {
+  auto* backend = static_cast<GtkBackend*>(self);
+  if (!std::exchange(backend->activated_, true)) return;
+  log::info("another start of this profile raised the window");
+  if (backend->window_ != nullptr) gtk_window_present(GTK_WINDOW(backend->window_));
+}
+
+// The session manager asks before the session ends. Logging out waits while
+// the page stores its changes, and keeps waiting (the person is told why) if
+// it could not store them.
+void GtkBackend::on_query_end(GtkApplication* app, gpointer self) {
+  auto* backend = static_cast<GtkBackend*>(self);
+  log::info("the desktop session is ending: closing the window");
+  if (backend->inhibit_cookie_ == 0) {
+    GtkWindow* window = backend->window_ != nullptr ? GTK_WINDOW(backend->window_) : nullptr;
+    backend->inhibit_cookie_ = gtk_application_inhibit(app, window, GTK_APPLICATION_INHIBIT_LOGOUT, kSavingReason);
+  }
+  backend->close_as_asked();
+}
+
+gboolean GtkBackend::on_stop_signal(gpointer self) {
+  log::info("asked to stop: closing the window");
+  static_cast<GtkBackend*>(self)->close_as_asked();
+  return G_SOURCE_CONTINUE;
 }
 
 void GtkBackend::on_window_destroyed(GtkWidget* /*widget*/, gpointer self) {
   auto* backend = static_cast<GtkBackend*>(self);
   backend->window_ = nullptr;
   backend->view_ = nullptr;
+  // Still registered here: the application shuts down once its last window is gone.
+  if (backend->inhibit_cookie_ != 0) gtk_application_uninhibit(backend->app_.get(), backend->inhibit_cookie_);
+  backend->inhibit_cookie_ = 0;
   if (gtk_main_level() > 0) gtk_main_quit();
 }
 

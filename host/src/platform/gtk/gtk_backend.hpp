@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <array>
 #include <memory>
 
 #include "platform/app_backend.hpp"
@@ -14,10 +15,12 @@
 #include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/permission_guard.hpp"
 #include "platform/gtk/scheme_binding.hpp"
+#include "platform/gtk/web_process_watch.hpp"
 
 namespace fenruda::platform::gtk {
 
-// GTK 3 window with one WebKitGTK web view.
+// GTK 3 window with one WebKitGTK web view, run by a GtkApplication so that a
+// second start of the same profile raises it instead.
 class GtkBackend final : public AppBackend {
  public:
   GtkBackend() = default;
@@ -26,7 +29,7 @@ class GtkBackend final : public AppBackend {
   ~GtkBackend() override;
 
  protected:
-  bool start_impl(bool automation) override;
+  StartOutcome start_impl(const StartOptions& options) override;
   void create_window_impl(const WindowOptions& options) override;
   void create_web_view_impl(const WebViewOptions& options) override;
   void serve_scheme_impl(std::string_view scheme, SchemeServer server) override;
@@ -40,10 +43,21 @@ class GtkBackend final : public AppBackend {
   bool run_impl() override;
 
  private:
-  static void on_window_destroyed(GtkWidget* widget, gpointer self);
+  static constexpr const char* kSavingReason = "Saving your changes";
 
-  GtkWidget* window_ = nullptr;    // owned by GTK's toplevel list until destroyed
-  WebKitWebView* view_ = nullptr;  // owned by window_
+  static void on_window_destroyed(GtkWidget* widget, gpointer self);
+  static void on_activate(GApplication* app, gpointer self);
+  static void on_query_end(GtkApplication* app, gpointer self);
+  static gboolean on_stop_signal(gpointer self);
+  void close_as_asked();
+
+  // Declared first: outlives the window it runs.
+  GObjectPtr<GtkApplication> app_;
+  bool activated_ = false;
+  guint inhibit_cookie_ = 0;             // while logging out waits for this window
+  std::array<guint, 2> stop_sources_{};  // SIGTERM, SIGHUP
+  GtkWidget* window_ = nullptr;          // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view_ = nullptr;        // owned by window_
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitUserContentManager> content_manager_;
   std::unique_ptr<SchemeBinding> scheme_;
@@ -52,6 +66,7 @@ class GtkBackend final : public AppBackend {
   std::unique_ptr<PermissionGuard> permissions_;
   std::unique_ptr<CloseFlow> close_;
   std::unique_ptr<AutomationHook> automation_;
+  std::unique_ptr<WebProcessWatch> web_process_;
   GtkFileDialogs dialogs_{[this] { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }};
 };
 

@@ -37,8 +37,10 @@ GObjectPtr<WebKitSettings> make_settings() {
 GObjectPtr<WebKitWebContext> make_web_context(const WebViewOptions& options) {
   const auto data_dir = user_folder(g_get_user_data_dir(), options.app_id);
   const auto cache_dir = user_folder(g_get_user_cache_dir(), options.app_id);
-  GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
-      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.c_str(), nullptr));
+  GObjectPtr<WebKitWebsiteDataManager> data(
+      options.ephemeral ? webkit_website_data_manager_new_ephemeral()
+                        : webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
+                                                          "base-cache-directory", cache_dir.c_str(), nullptr));
   GObjectPtr<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(data.get()));
   webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   webkit_web_context_set_automation_allowed(context.get(), options.automation ? TRUE : FALSE);

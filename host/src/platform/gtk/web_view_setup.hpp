@@ -8,7 +8,7 @@
 namespace fenruda::platform::gtk {
 
 // Web context with persistent per-user data and cache folders named by the
-// application identifier.
+// application identifier, or keeping nothing on disk when ephemeral.
 GObjectPtr<WebKitWebContext> make_web_context(const WebViewOptions& options);
 
 // The application's one web view (floating reference, for a container).

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,55 +38,101 @@ bool is_left_out(JSCValue* value) {
   return jsc_value_is_undefined(value) || jsc_value_is_function(value);
 }
 
-// Empty when the value is nested too deeply to be plain data.
-std::optional<Json> convert(JSCValue* value, int depth_left);
+// One walk over a value, keeping count of its size against the limits.
+class Reader {
+ public:
+  explicit Reader(const bridge::MessageLimits& limits) : limits_(limits) {}
 
-std::optional<Json> convert_array(JSCValue* array, int depth_left) {
-  ValuePtr length_value(jsc_value_object_get_property(array, "length"));
-  const auto length = static_cast<guint>(jsc_value_to_int32(length_value.get()));
-  Json items = Json::array();
-  for (guint index = 0; index < length; ++index) {
-    ValuePtr item(jsc_value_object_get_property_at_index(array, index));
-    if (is_left_out(item.get())) {
-      items.push_back(nullptr);
-      continue;
+  // `depth` is the number of objects and arrays around `value`. Empty once a
+  // limit is passed; take_refusal() then says which.
+  std::optional<Json> read(JSCValue* value, int depth) {
+    if (jsc_value_is_null(value) || jsc_value_is_undefined(value)) return scalar(Json(nullptr));
+    if (jsc_value_is_boolean(value)) return scalar(Json(jsc_value_to_boolean(value) != FALSE));
+    if (jsc_value_is_number(value)) return scalar(number_of(jsc_value_to_double(value)));
+    if (jsc_value_is_string(value)) {
+      auto text = text_of(value);
+      if (!count(text.size())) return std::nullopt;
+      return Json(std::move(text));
     }
-    auto converted = convert(item.get(), depth_left - 1);
-    if (!converted) return std::nullopt;
-    items.push_back(std::move(*converted));
+    if (!jsc_value_is_array(value) && !jsc_value_is_object(value)) return scalar(Json(nullptr));
+    if (depth + 1 > limits_.max_depth) {
+      refusal_ = bridge::too_deep_message(limits_);
+      return std::nullopt;
+    }
+    if (!count(1)) return std::nullopt;
+    return jsc_value_is_array(value) ? read_array(value, depth + 1) : read_object(value, depth + 1);
   }
-  return items;
-}
 
-std::optional<Json> convert_object(JSCValue* object, int depth_left) {
-  Json members = Json::object();
-  g_auto(GStrv) names = jsc_value_object_enumerate_properties(object);
-  for (auto* name = names; name != nullptr && *name != nullptr; ++name) {
-    ValuePtr member(jsc_value_object_get_property(object, *name));
-    if (is_left_out(member.get())) continue;
-    auto converted = convert(member.get(), depth_left - 1);
-    if (!converted) return std::nullopt;
-    members[*name] = std::move(*converted);
+  std::string take_refusal() { return std::move(refusal_); }
+
+ private:
+  std::optional<Json> scalar(Json value) {
+    if (!count(1)) return std::nullopt;
+    return value;
   }
-  return members;
-}
 
-std::optional<Json> convert(JSCValue* value, int depth_left) {
-  if (depth_left < 0) return std::nullopt;
-  if (jsc_value_is_null(value) || jsc_value_is_undefined(value)) return Json(nullptr);
-  if (jsc_value_is_boolean(value)) return Json(jsc_value_to_boolean(value) != FALSE);
-  if (jsc_value_is_number(value)) return number_of(jsc_value_to_double(value));
-  if (jsc_value_is_string(value)) return Json(text_of(value));
-  if (jsc_value_is_array(value)) return convert_array(value, depth_left);
-  if (jsc_value_is_object(value)) return convert_object(value, depth_left);
-  return Json(nullptr);
-}
+  bool count(std::size_t bytes) {
+    if (bytes > limits_.max_bytes - size_) {
+      refusal_ = bridge::too_large_message(limits_);
+      return false;
+    }
+    size_ += bytes;
+    return true;
+  }
+
+  std::optional<Json> read_array(JSCValue* array, int depth) {
+    ValuePtr length_value(jsc_value_object_get_property(array, "length"));
+    const double length = jsc_value_to_double(length_value.get());
+    // Every item counts at least one: a huge (even sparse) array is refused
+    // before it is walked.
+    if (!(length >= 0) || length > static_cast<double>(limits_.max_bytes - size_)) {
+      refusal_ = bridge::too_large_message(limits_);
+      return std::nullopt;
+    }
+    const auto items_count = static_cast<guint>(length);
+    Json items = Json::array();
+    for (guint index = 0; index < items_count; ++index) {
+      ValuePtr item(jsc_value_object_get_property_at_index(array, index));
+      auto converted = is_left_out(item.get()) ? scalar(Json(nullptr)) : read(item.get(), depth);
+      if (!converted) return std::nullopt;
+      items.push_back(std::move(*converted));
+    }
+    return items;
+  }
+
+  std::optional<Json> read_object(JSCValue* object, int depth) {
+    Json members = Json::object();
+    g_auto(GStrv) names = jsc_value_object_enumerate_properties(object);
+    for (auto* name = names; name != nullptr && *name != nullptr; ++name) {
+      ValuePtr member(jsc_value_object_get_property(object, *name));
+      if (is_left_out(member.get())) continue;
+      if (!count(std::char_traits<char>::length(*name))) return std::nullopt;
+      auto converted = read(member.get(), depth);
+      if (!converted) return std::nullopt;
+      members[*name] = std::move(*converted);
+    }
+    return members;
+  }
+
+  const bridge::MessageLimits& limits_;
+  std::size_t size_ = 0;
+  std::string refusal_;
+};
 
 }  // namespace
 
-bridge::Json json_of(JSCValue* value, int max_depth) {
-  auto converted = convert(value, max_depth);
-  return converted ? std::move(*converted) : Json(Json::value_t::discarded);
+Reading read_json(JSCValue* value, const bridge::MessageLimits& limits) {
+  Reader reader(limits);
+  auto converted = reader.read(value, 0);
+  if (!converted) return {Json(Json::value_t::discarded), reader.take_refusal()};
+  return {std::move(*converted), {}};
+}
+
+bridge::Json request_id_of(JSCValue* value) {
+  if (!jsc_value_is_object(value) || jsc_value_is_array(value)) return nullptr;
+  ValuePtr id(jsc_value_object_get_property(value, "id"));
+  if (!jsc_value_is_number(id.get())) return nullptr;
+  return number_of(jsc_value_to_double(id.get()));
 }
 
 }  // namespace fenruda::platform::jsc
