@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { todayKey } from "../core/store/dates";
 import { APP_BINARY } from "../e2e/app/fenrudaApp";
 import { TestProfile } from "../e2e/app/profile";
-import { BenchApp } from "./benchApp";
+import { BenchApp, DASHBOARD_ARRIVAL } from "./benchApp";
 import { generateHistory } from "./generateHistory";
 import { committedMeals, dayFingerprint, dayRows, storedHistory, wholeRecordRows, writeDatabase, type StoredHistory } from "./historyDatabase";
 import { startTimeMs } from "./processTree";
@@ -43,18 +43,6 @@ const today = todayKey();
 const history = generateHistory(today);
 const days = Object.keys(history).length;
 const seed = { profile: ONBOARDED, logData: history };
-
-// Resolves, in the page, with the wall-clock time the dashboard entered the document;
-// -1 if it was there before the script ran (the time is then unknown).
-const DASHBOARD_ARRIVAL = `const done = arguments[0];
-  const shown = () => document.querySelector("[data-view='dashboard']") !== null;
-  if (shown()) return done(-1);
-  const observer = new MutationObserver(() => {
-    if (!shown()) return;
-    observer.disconnect();
-    done(performance.timeOrigin + performance.now());
-  });
-  observer.observe(document, { childList: true, subtree: true });`;
 
 async function dashboardStreak(app: BenchApp): Promise<number> {
   const text = await app.session.waitFor<string>(

@@ -7,6 +7,18 @@ import { WebDriverSession } from "../e2e/app/webdriver";
 import { freePort } from "../e2e/support/freePort";
 import { processTree } from "./processTree";
 
+// Resolves, in the page, with the wall-clock time the dashboard entered the document;
+// -1 if it was there before the script ran (the time is then unknown).
+export const DASHBOARD_ARRIVAL = `const done = arguments[0];
+  const shown = () => document.querySelector("[data-view='dashboard']") !== null;
+  if (shown()) return done(-1);
+  const observer = new MutationObserver(() => {
+    if (!shown()) return;
+    observer.disconnect();
+    done(performance.timeOrigin + performance.now());
+  });
+  observer.observe(document, { childList: true, subtree: true });`;
+
 export class BenchApp {
   private constructor(
     private readonly driver: ChildProcess,

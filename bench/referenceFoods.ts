@@ -14,7 +14,7 @@ import { TestProfile } from "../e2e/app/profile";
 import { buildCatalogue } from "../nutrition/reference/buildCatalogue";
 import { createReferenceCatalogue } from "../nutrition/reference/referenceSearch";
 import { readSourceTables } from "../scripts/referenceFoodsPlugin";
-import { BenchApp } from "./benchApp";
+import { BenchApp, DASHBOARD_ARRIVAL } from "./benchApp";
 import { spread, withPreviewBrowser } from "./browserBench";
 import { writeDatabase, wholeRecordRows } from "./historyDatabase";
 import { commandName, processTree, residentKiB, startTimeMs } from "./processTree";
@@ -196,15 +196,6 @@ async function chromiumFigures(chunkUrl: string, script: string) {
 }
 
 // --- The real app: start with and without the catalogue, search in WebKit, bridge --
-const DASHBOARD_ARRIVAL = `const done = arguments[0];
-  const shown = () => document.querySelector("[data-view='dashboard']") !== null;
-  if (shown()) return done(-1);
-  const observer = new MutationObserver(() => {
-    if (!shown()) return;
-    observer.disconnect();
-    done(performance.timeOrigin + performance.now());
-  });
-  observer.observe(document, { childList: true, subtree: true });`;
 
 function onboardedProfile(): TestProfile {
   const profile = new TestProfile();

@@ -6,6 +6,7 @@ import { recordKeys } from "../../core/records/schema";
 import { recordsKeptWhole } from "../support/storedRecords";
 import { FenrudaApp, storedKeys } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { eventually } from "../support/eventually";
 
 let profile: TestProfile;
 let app: FenrudaApp | null = null;
@@ -18,16 +19,6 @@ async function start(): Promise<FenrudaApp> {
 async function stop(): Promise<void> {
   await app?.close();
   app = null;
-}
-
-async function eventually<T>(probe: () => T, accept: (value: T) => boolean, what: string, timeoutMs = 10_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = probe();
-    if (accept(value)) return value;
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}; last saw ${JSON.stringify(value)}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
 }
 
 const pageText = "document.body.innerText";

@@ -10,6 +10,7 @@ import { APP_BINARY, FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { PrivateSessionBus } from "./sessionBus";
 import { button } from "./xpath";
+import { eventually } from "../support/eventually";
 
 const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const NO_BUS = "unix:path=/nonexistent/fenruda-test-bus";
@@ -78,16 +79,6 @@ async function addGlass(app: FenrudaApp, expectedCount: number): Promise<void> {
 function storedGlasses(profile: TestProfile): number {
   const logData = recordFromRows("logData", readRows(profile.databasePath)) as Record<string, { water?: number }>;
   return logData[todayKey()]?.water ?? 0;
-}
-
-async function eventually<T>(probe: () => T, accept: (value: T) => boolean, what: string, timeoutMs = 10_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = probe();
-    if (accept(value)) return value;
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}; last saw ${JSON.stringify(value)}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
 }
 
 interface Ended {

@@ -8,6 +8,7 @@ import { recordKeys } from "../../core/records/schema";
 import { recordsKeptWhole } from "../support/storedRecords";
 import { FenrudaApp, storedKeys } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { eventually } from "../support/eventually";
 
 let profile: TestProfile | null = null;
 let app: FenrudaApp | null = null;
@@ -31,16 +32,6 @@ afterEach(async () => {
 });
 
 const pageText = "document.body.innerText";
-
-async function eventually<T>(probe: () => T, accept: (value: T) => boolean, what: string, timeoutMs = 10_000): Promise<T> {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = probe();
-    if (accept(value)) return value;
-    if (Date.now() > deadline) throw new Error(`Timed out waiting for ${what}; last saw ${JSON.stringify(value)}`);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-}
 
 // A first run, closed cleanly: a store with every record and `settled`, all of it in the
 // database file itself.
