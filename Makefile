@@ -6,7 +6,7 @@ UI_OUT := $(BUILD)/ui
 HOST_BUILD := $(BUILD)/host
 JOBS ?= 2
 
-.PHONY: all setup build ui host run dev test lint test-host test-unit test-browser test-app bench clean
+.PHONY: all setup build ui host run dev test lint test-host test-unit test-browser test-app bench clean install uninstall deb
 
 all: build
 
@@ -22,7 +22,7 @@ ui:
 host: ui
 	@cmake -S host -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=Release -DFENRUDA_UI_DIR=$(UI_OUT) >/dev/null
 	@cmake --build $(HOST_BUILD) -j$(JOBS) -- --no-print-directory
-	@cp $(HOST_BUILD)/fenruda $(BUILD)/fenruda
+	@cp --remove-destination $(HOST_BUILD)/fenruda $(BUILD)/fenruda
 
 run: build
 	$(BUILD)/fenruda
@@ -39,6 +39,18 @@ lint: host
 
 bench: build
 	@bench/run.sh
+
+# Installs under $(DESTDIR)$(PREFIX); `make uninstall` with the same two removes it again.
+PREFIX ?= /usr/local
+install: build
+	@BUILD="$(BUILD)" PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" packaging/install.sh
+
+uninstall:
+	@PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)" packaging/uninstall.sh
+
+# build/fenruda_<version>_amd64.deb
+deb: build
+	@BUILD="$(BUILD)" packaging/deb.sh
 
 clean:
 	rm -rf $(BUILD)

@@ -20,10 +20,15 @@ export class FenrudaApp {
     private readonly driver: ChildProcess,
     readonly session: WebDriverSession,
     private readonly log: { text: string },
+    private readonly binary: string,
   ) {}
 
-  // `args` go to the app after --automation, e.g. --automation-files=DIR.
-  static async launch(profile: TestProfile, { args = [] }: { args?: string[] } = {}): Promise<FenrudaApp> {
+  // `args` go to the app after --automation, e.g. --automation-files=DIR; `binary` is
+  // another copy of the executable, e.g. an installed one.
+  static async launch(
+    profile: TestProfile,
+    { args = [], binary = APP_BINARY }: { args?: string[]; binary?: string } = {},
+  ): Promise<FenrudaApp> {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: ["ignore", "pipe", "pipe"] });
     // The app inherits the driver's output; keep it for the tests and still show it.
@@ -37,9 +42,9 @@ export class FenrudaApp {
     const base = `http://127.0.0.1:${port}`;
     await waitForDriver(base);
     const session = await WebDriverSession.create(base, {
-      "webkitgtk:browserOptions": { binary: APP_BINARY, args: ["--automation", ...args] },
+      "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
     });
-    const app = new FenrudaApp(driver, session, log);
+    const app = new FenrudaApp(driver, session, log, binary);
     await session.waitFor("return document.getElementById('root')?.childElementCount > 0", "the shell to mount", 20_000);
     return app;
   }
@@ -51,7 +56,7 @@ export class FenrudaApp {
   }
 
   pid(): number | null {
-    const found = spawnSync("pgrep", ["-nf", `${APP_BINARY} --automation`], { encoding: "utf8" });
+    const found = spawnSync("pgrep", ["-nf", `${this.binary} --automation`], { encoding: "utf8" });
     const pid = Number(found.stdout.trim());
     return Number.isFinite(pid) && pid > 0 ? pid : null;
   }

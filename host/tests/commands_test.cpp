@@ -56,6 +56,18 @@ TEST_F(CommandsTest, StoreCommandsRoundTrip) {
   EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::object());
 }
 
+// The window's size and zoom live in the same file, out of the page's reach.
+TEST_F(CommandsTest, HostValuesStayOutOfThePagesRecords) {
+  ASSERT_TRUE(slot.store->set_host_value("window", R"({"width":900})").ok());
+  EXPECT_TRUE(call("store.set", {{"key", "window"}, {"value", "page's own"}}).contains("ok"));
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::parse(R"({"window": "page's own"})"));
+  EXPECT_TRUE(call("store.clear", Json::object()).contains("ok"));
+  EXPECT_EQ(call("store.load", Json::object())["ok"]["entries"], Json::object());
+  const auto kept = slot.store->host_value("window");
+  ASSERT_TRUE(kept.ok());
+  EXPECT_EQ(kept.value(), std::optional<std::string>(R"({"width":900})"));
+}
+
 TEST_F(CommandsTest, StoreArgumentsAreChecked) {
   const std::pair<const char*, Json> cases[] = {
       {"store.set", {{"key", "k"}}},

@@ -34,6 +34,16 @@ TEST(NotifyRules, MissingServiceMeansUnavailable) {
   for (const auto& [name, kind] : cases) EXPECT_EQ(classify_dbus_error(name), kind) << name;
 }
 
+TEST(NotifyRules, TheCallNamesTheAppSoTheDesktopGroupsItsNotifications) {
+  const auto call = notify_call({"Drink <water>", "Fish & chips"});
+  EXPECT_EQ(call.app_name, "Fenruda");
+  EXPECT_EQ(call.app_icon, "io.fenruda.Fenruda");
+  EXPECT_EQ(call.desktop_entry, "io.fenruda.Fenruda");
+  // The summary is plain text to every server; only the body may be read as markup.
+  EXPECT_EQ(call.summary, "Drink <water>");
+  EXPECT_EQ(call.body, "Fish &amp; chips");
+}
+
 // The command with a recording notifier whose answer the test gives later.
 class NotifyCommandTest : public ::testing::Test {
  protected:

@@ -87,6 +87,23 @@ TEST_F(StoreTest, ReopeningKeepsTheData) {
   EXPECT_FALSE(store.recovered_file().has_value());
 }
 
+TEST_F(StoreTest, HostValuesAreKeptApartAndSurviveReopening) {
+  {
+    auto store = open_ok(file);
+    ASSERT_TRUE(store.set_host_value("window", "a").ok());
+    ASSERT_TRUE(store.set_host_value("window", "b").ok());
+    ASSERT_TRUE(store.set("window", "record").ok());
+    EXPECT_EQ(load(store), (Entries{{"window", "record"}}));
+  }
+  auto store = open_ok(file);
+  const std::pair<const char*, std::optional<std::string>> cases[] = {{"window", "b"}, {"missing", std::nullopt}};
+  for (const auto& [key, value] : cases) {
+    const auto found = store.host_value(key);
+    ASSERT_TRUE(found.ok()) << key;
+    EXPECT_EQ(found.value(), value) << key;
+  }
+}
+
 TEST_F(StoreTest, CreatesAPrivateFolderAndAWalDatabase) {
   auto store = open_ok(file);
   ASSERT_TRUE(store.set("k", "v").ok());

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/app_context.hpp"
 #include "app/config.hpp"
 #include "app/fatal.hpp"
+#include "app/renderer.hpp"
+#include "assets/brotli_decode.hpp"
 #include "backups/backup_folder.hpp"
 #include "bridge/dispatcher.hpp"
 #include "commands/picture_serving.hpp"
@@ -20,14 +23,68 @@
 #include "platform/secret_backend.hpp"
 #include "platform/thumbnail_backend.hpp"
 #include "util/log.hpp"
+#include "window/window_state.hpp"
 
 namespace fenruda::app {
 namespace {
 
 constexpr std::string_view kRunFailed = "error while running fenruda application";
 
-platform::WebViewOptions web_view_options(bool automation, bool ephemeral) {
-  return {std::string(config::kAppId), std::string(config::kProductName), config::kVersion, automation, ephemeral};
+constexpr std::string_view kWindowStateKey = "window";
+constexpr std::string_view kIconAsset = "/icon.png";
+
+platform::WebViewOptions web_view_options(const Options& options, bool ephemeral) {
+  const auto renderer = choose_renderer(options.renderer, find_render_nodes());
+  log::info(renderer.reason);
+  return {.app_id = std::string(config::kAppId),
+          .product_name = std::string(config::kProductName),
+          .version = config::kVersion,
+          .automation = options.automation,
+          .gpu = renderer.gpu,
+          .ephemeral = ephemeral};
+}
+
+// The page's own icon doubles as the window's when the icon theme has none.
+std::string built_in_icon(const assets::AssetTable& assets) {
+  const auto* entry = assets.find(kIconAsset);
+  if (entry == nullptr) return {};
+  auto png = assets::brotli_decode(entry->data, entry->size, entry->original_size);
+  return png ? std::move(png).value() : std::string();
+}
+
+std::optional<window::WindowState> remembered_window(commands::StoreSlot& slot) {
+  if (!slot.store) return std::nullopt;
+  auto stored = slot.store->host_value(kWindowStateKey);
+  if (!stored) {
+    log::warn("Failed to read the window's size from the last run: " + stored.error().message);
+    return std::nullopt;
+  }
+  if (!stored.value()) return std::nullopt;
+  auto state = window::window_state_from_text(*stored.value());
+  if (!state) log::warn("The stored window size is unreadable; the window opens at its first-start size");
+  return state;
+}
+
+// Never holds the window open: a size not kept costs little.
+platform::KeepWindowState window_keeper(commands::StoreSlot& slot) {
+  if (!slot.store) return nullptr;
+  return [&slot](const window::WindowState& state) {
+    if (!slot.store) return;
+    if (auto done = slot.store->set_host_value(kWindowStateKey, window::to_text(state)); !done) {
+      log::warn("Failed to keep the window's size and zoom: " + done.error().message);
+    }
+  };
+}
+
+platform::WindowOptions window_options(AppContext& context) {
+  return {.label = std::string(config::kWindowLabel),
+          .title = std::string(config::kWindowTitle),
+          .width = config::kWindowWidth,
+          .height = config::kWindowHeight,
+          .icon_name = std::string(config::kAppId),
+          .icon_png = built_in_icon(context.assets),
+          .remembered = remembered_window(context.store),
+          .keep_state = window_keeper(context.store)};
 }
 
 // Starts the window system before anything of the profile is touched; false
@@ -95,7 +152,6 @@ commands::OpenFolder folder_opener(platform::AppBackend& backend) {
 }  // namespace
 
 int run_application(const Options& options) {
-  for (const auto& arg : options.ignored) log::warn("ignoring unknown argument " + arg);
   for (const auto& warning : options.warnings) log::warn(warning);
   auto backend = platform::make_backend();
   const auto database = database_path();
@@ -124,9 +180,8 @@ int run_application(const Options& options) {
                    .backups = {.folder = backup_folder, .queue = disk_queue, .open_folder = folder_opener(*backend)},
                    .queue_thumbnail = queue_to(thumbnails.get())});
 
-  backend->create_window({std::string(config::kWindowLabel), std::string(config::kWindowTitle), config::kWindowWidth,
-                          config::kWindowHeight});
-  backend->create_web_view(web_view_options(options.automation, context.profile_in_use));
+  backend->create_window(window_options(context));
+  backend->create_web_view(web_view_options(options, context.profile_in_use));
   wire(*backend, context, dispatcher);
   backend->load(config::kStartUrl);
   if (!backend->run()) fatal(kRunFailed);

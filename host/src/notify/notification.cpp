@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/config.hpp"
+
 namespace fenruda::notify {
 
 std::string escape_body_markup(std::string_view text) {
@@ -16,6 +18,14 @@ std::string escape_body_markup(std::string_view text) {
     }
   }
   return out;
+}
+
+NotifyCall notify_call(const Notification& notification) {
+  return {.app_name = std::string(config::kWindowTitle),
+          .app_icon = std::string(config::kAppId),
+          .summary = notification.title,
+          .body = escape_body_markup(notification.body),
+          .desktop_entry = std::string(config::kAppId)};
 }
 
 FailureKind classify_dbus_error(std::string_view error_name) {

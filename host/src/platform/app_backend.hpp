@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,14 +14,23 @@
 #include "notify/notification.hpp"
 #include "platform/file_dialog_backend.hpp"
 #include "util/result.hpp"
+#include "window/window_state.hpp"
 
 namespace fenruda::platform {
+
+// Receives the window's state once it has settled after a change, and at close.
+using KeepWindowState = std::function<void(const window::WindowState&)>;
 
 struct WindowOptions {
   std::string label;
   std::string title;
-  int width = 0;
+  int width = 0;  // the size of a first start
   int height = 0;
+  std::string icon_name;  // looked up in the icon theme
+  std::string icon_png;   // shown when the theme has no `icon_name` (a run from the build folder)
+  // The state kept from the last run, as stored: the backend fits it to the monitors.
+  std::optional<window::WindowState> remembered;
+  KeepWindowState keep_state;  // may be empty: nothing is kept
 };
 
 struct WebViewOptions {
@@ -28,6 +38,8 @@ struct WebViewOptions {
   std::string product_name;
   config::Version version{};
   bool automation = false;
+  // Composite with GL; otherwise the page is painted without it.
+  bool gpu = true;
   // Keeps the page's own data in memory only, for a run that must leave the
   // profile as it found it.
   bool ephemeral = false;

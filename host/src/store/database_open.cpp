@@ -114,6 +114,9 @@ Result<DbHandle> open_for_use(const std::filesystem::path& file, DbHandle checke
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS records ("
                           "key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                          // The host's own settings (window size, zoom): never sent to the page.
+                          "CREATE TABLE IF NOT EXISTS host_state ("
+                          "key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                           // hash: SHA-256 hex of bytes; thumbnail: NULL until made, empty when none can be.
                           "CREATE TABLE IF NOT EXISTS pictures ("
                           "hash TEXT PRIMARY KEY, mime TEXT NOT NULL, bytes BLOB NOT NULL, thumbnail BLOB)"}) {

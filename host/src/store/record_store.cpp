@@ -93,6 +93,10 @@ Result<void> RecordStore::prepare_statements() {
        "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
       {&delete_one_, "DELETE FROM records WHERE key = ?1"},
       {&delete_all_, "DELETE FROM records"},
+      {&select_host_, "SELECT value FROM host_state WHERE key = ?1"},
+      {&upsert_host_,
+       "INSERT INTO host_state(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
   };
   for (const auto& slot : slots) {
     auto statement = prepare_persistent(db_.get(), slot.sql);
@@ -119,24 +123,40 @@ Result<Entries> RecordStore::load_all() {
   return entries;
 }
 
-Result<std::optional<std::string>> RecordStore::get(std::string_view key) {
-  const StatementScope scope(select_one_.get());
-  if (bind_text(select_one_.get(), 1, key) != SQLITE_OK)
+Result<std::optional<std::string>> RecordStore::lookup(Statement& statement, std::string_view key) {
+  const StatementScope scope(statement.get());
+  if (bind_text(statement.get(), 1, key) != SQLITE_OK)
     return Error{ErrorCode::invalid, "get: " + sqlite_message(db_.get())};
-  const int rc = sqlite3_step(select_one_.get());
-  if (rc == SQLITE_ROW) return std::optional<std::string>(column_bytes(select_one_.get(), 0));
+  const int rc = sqlite3_step(statement.get());
+  if (rc == SQLITE_ROW) return std::optional<std::string>(column_bytes(statement.get(), 0));
   if (rc != SQLITE_DONE) return Error{ErrorCode::failed, "get: " + sqlite_message(db_.get())};
   return std::optional<std::string>();
 }
 
+Result<std::optional<std::string>> RecordStore::get(std::string_view key) {
+  return lookup(select_one_, key);
+}
+
+Result<std::optional<std::string>> RecordStore::host_value(std::string_view key) {
+  return lookup(select_host_, key);
+}
+
 // A single statement in autocommit mode is one transaction; with WAL and
 // synchronous=FULL it is on disk when sqlite3_step returns.
-Result<void> RecordStore::set(std::string_view key, std::string_view value) {
-  const StatementScope scope(upsert_.get());
-  if (bind_text(upsert_.get(), 1, key) != SQLITE_OK || bind_text(upsert_.get(), 2, value) != SQLITE_OK) {
+Result<void> RecordStore::upsert(Statement& statement, std::string_view key, std::string_view value) {
+  const StatementScope scope(statement.get());
+  if (bind_text(statement.get(), 1, key) != SQLITE_OK || bind_text(statement.get(), 2, value) != SQLITE_OK) {
     return Error{ErrorCode::invalid, "set: " + sqlite_message(db_.get())};
   }
-  return step_write(db_.get(), upsert_.get());
+  return step_write(db_.get(), statement.get());
+}
+
+Result<void> RecordStore::set(std::string_view key, std::string_view value) {
+  return upsert(upsert_, key, value);
+}
+
+Result<void> RecordStore::set_host_value(std::string_view key, std::string_view value) {
+  return upsert(upsert_host_, key, value);
 }
 
 Result<void> RecordStore::remove(std::string_view key) {

@@ -65,6 +65,10 @@ class RecordStore {
   Result<std::optional<std::string>> get(std::string_view key);
   Result<void> set(std::string_view key, std::string_view value);
   Result<void> remove(std::string_view key);
+  // Values the host keeps for itself (the window's size, the zoom), apart
+  // from the records: load_all never returns them and clear keeps them.
+  Result<std::optional<std::string>> host_value(std::string_view key);
+  Result<void> set_host_value(std::string_view key, std::string_view value);
   // Every record and every picture, in one transaction.
   Result<void> clear();
   // Applies the removals, then the values, in one transaction: all of them
@@ -87,6 +91,8 @@ class RecordStore {
   RecordStore() = default;
   Result<void> prepare_statements();
   Result<void> apply(const Changes& changes);
+  Result<std::optional<std::string>> lookup(Statement& statement, std::string_view key);
+  Result<void> upsert(Statement& statement, std::string_view key, std::string_view value);
 
   std::filesystem::path file_;
   DbHandle db_;
@@ -95,6 +101,8 @@ class RecordStore {
   Statement upsert_;
   Statement delete_one_;
   Statement delete_all_;
+  Statement select_host_;
+  Statement upsert_host_;
   TransactionStatements transaction_;
   // Held apart so that its borrowed connection survives moves of this store.
   std::unique_ptr<PictureStore> pictures_;

@@ -10,7 +10,6 @@
 namespace fenruda::platform::gtk {
 namespace {
 
-constexpr const char* kAppName = "Fenruda";
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr int kCallTimeoutMs = 10'000;
@@ -49,15 +48,16 @@ void on_bus(GObject* /*source*/, GAsyncResult* result, gpointer data) {
   if (bus == nullptr) {
     return finish(*pending, notify::FailureKind::unavailable, std::string("no session bus: ") + error->message);
   }
-  const auto title = valid_utf8(pending->notification.title);
-  const auto body = notify::escape_body_markup(valid_utf8(pending->notification.body));
+  const auto call =
+      notify::notify_call({valid_utf8(pending->notification.title), valid_utf8(pending->notification.body)});
   GVariantBuilder actions;
   g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
+  g_variant_builder_add(&hints, "{sv}", "desktop-entry", g_variant_new_string(call.desktop_entry.c_str()));
   // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the server decides)
-  GVariant* parameters =
-      g_variant_new("(susssasa{sv}i)", kAppName, 0U, "", title.c_str(), body.c_str(), &actions, &hints, -1);
+  GVariant* parameters = g_variant_new("(susssasa{sv}i)", call.app_name.c_str(), 0U, call.app_icon.c_str(),
+                                       call.summary.c_str(), call.body.c_str(), &actions, &hints, -1);
   g_dbus_connection_call(bus, kService, kPath, kService, "Notify", parameters, G_VARIANT_TYPE("(u)"),
                          G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, on_notified, pending.release());
 }

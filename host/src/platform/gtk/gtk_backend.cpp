@@ -8,6 +8,7 @@
 
 #include "platform/gtk/desktop_notifier.hpp"
 #include "platform/gtk/opener.hpp"
+#include "platform/gtk/shortcuts.hpp"
 #include "platform/gtk/single_instance.hpp"
 #include "platform/gtk/web_view_setup.hpp"
 #include "util/log.hpp"
@@ -21,11 +22,42 @@ std::unique_ptr<AppBackend> make_backend() {
 }  // namespace fenruda::platform
 
 namespace fenruda::platform::gtk {
+namespace {
+
+GObjectPtr<GdkPixbuf> pixbuf_of_png(const std::string& png) {
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (!loader) return nullptr;
+  g_autoptr(GError) error = nullptr;
+  const bool read =
+      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(png.data()), png.size(), &error) != FALSE &&
+      gdk_pixbuf_loader_close(loader.get(), &error) != FALSE;
+  if (!read) {
+    log::warn(std::string("Failed to read the built-in window icon: ") + (error != nullptr ? error->message : "?"));
+    return nullptr;
+  }
+  return retain(gdk_pixbuf_loader_get_pixbuf(loader.get()));
+}
+
+// The installed icon when the theme has it; run from the build folder, the built-in picture.
+void set_icon(GtkWindow* window, const WindowOptions& options) {
+  gtk_window_set_default_icon_name(options.icon_name.c_str());
+  gtk_window_set_icon_name(window, options.icon_name.c_str());
+  if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), options.icon_name.c_str()) != FALSE) return;
+  if (options.icon_png.empty()) return;
+  if (const auto pixbuf = pixbuf_of_png(options.icon_png)) {
+    gtk_window_set_default_icon(pixbuf.get());
+    gtk_window_set_icon(window, pixbuf.get());
+  }
+}
+
+}  // namespace
 
 GtkBackend::~GtkBackend() {
   for (const guint source : stop_sources_) {
     if (source != 0) g_source_remove(source);
   }
+  // What it would hand over now has nowhere to go: the store may be closed.
+  keeper_.reset();
   close_.reset();
   if (window_ != nullptr) gtk_widget_destroy(window_);
 }
@@ -40,6 +72,9 @@ StartOutcome GtkBackend::start_impl(const StartOptions& options) {
   g_set_prgname(std::string(config::kAppId).c_str());
   g_set_application_name(std::string(config::kWindowTitle).c_str());
   if (gtk_init_check(nullptr, nullptr) == FALSE) return StartOutcome::no_display;
+  // The X11 window class, matched against the desktop entry's StartupWMClass; set
+  // after GTK starts, which makes it "Io.fenruda.Fenruda" otherwise.
+  gdk_set_program_class(std::string(config::kAppId).c_str());
   auto claim = claim_instance(options.app_id, options.profile);
   if (claim.handed_over) return StartOutcome::handed_over;
   app_ = std::move(claim.app);
@@ -58,10 +93,12 @@ void GtkBackend::create_window_impl(const WindowOptions& options) {
   auto* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, options.title.c_str());
   gtk_window_set_role(window, options.label.c_str());
-  gtk_window_set_default_size(window, options.width, options.height);
   gtk_window_set_resizable(window, TRUE);
   gtk_window_set_decorated(window, TRUE);
   gtk_window_set_position(window, GTK_WIN_POS_NONE);
+  set_icon(window, options);
+  keeper_ = std::make_unique<WindowKeeper>(window, options);
+  g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key_press), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(on_window_destroyed), this);
   // The window keeps the application running; destroying it ends the run.
   if (app_) gtk_application_add_window(app_.get(), window);
@@ -70,7 +107,8 @@ void GtkBackend::create_window_impl(const WindowOptions& options) {
 void GtkBackend::create_web_view_impl(const WebViewOptions& options) {
   context_ = make_web_context(options);
   content_manager_ = GObjectPtr<WebKitUserContentManager>(webkit_user_content_manager_new());
-  view_ = make_web_view(context_.get(), content_manager_.get(), options.automation);
+  view_ = make_web_view(context_.get(), content_manager_.get(), options);
+  keeper_->attach_view(view_);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   close_ = std::make_unique<CloseFlow>(window_, view_);
   web_process_ = std::make_unique<WebProcessWatch>(window_, view_);
@@ -122,6 +160,7 @@ bool GtkBackend::run_impl() {
 
 // The window closes as its close button would close it: the page's writes land first.
 void GtkBackend::close_as_asked() {
+  if (keeper_) keeper_->keep_now();
   if (close_) {
     close_->begin();
   } else if (window_ != nullptr) {
@@ -149,6 +188,23 @@ void GtkBackend::on_query_end(GtkApplication* app, gpointer self) {
     backend->inhibit_cookie_ = gtk_application_inhibit(app, window, GTK_APPLICATION_INHIBIT_LOGOUT, kSavingReason);
   }
   backend->close_as_asked();
+}
+
+// Runs before the window hands the key to the page.
+gboolean GtkBackend::on_key_press(GtkWidget* /*widget*/, GdkEventKey* event, gpointer self) {
+  auto* backend = static_cast<GtkBackend*>(self);
+  switch (shortcut_of(*event)) {
+    case Shortcut::none: return FALSE;
+    case Shortcut::quit:
+      log::info("Ctrl+Q: closing the window");
+      backend->close_as_asked();
+      break;
+    case Shortcut::full_screen: backend->keeper_->toggle_full_screen(); break;
+    case Shortcut::zoom_in: backend->keeper_->zoom_in(); break;
+    case Shortcut::zoom_out: backend->keeper_->zoom_out(); break;
+    case Shortcut::zoom_reset: backend->keeper_->reset_zoom(); break;
+  }
+  return TRUE;
 }
 
 gboolean GtkBackend::on_stop_signal(gpointer self) {

@@ -16,6 +16,7 @@
 #include "platform/gtk/permission_guard.hpp"
 #include "platform/gtk/scheme_binding.hpp"
 #include "platform/gtk/web_process_watch.hpp"
+#include "platform/gtk/window_keeper.hpp"
 
 namespace fenruda::platform::gtk {
 
@@ -49,6 +50,7 @@ class GtkBackend final : public AppBackend {
   static void on_activate(GApplication* app, gpointer self);
   static void on_query_end(GtkApplication* app, gpointer self);
   static gboolean on_stop_signal(gpointer self);
+  static gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer self);
   void close_as_asked();
 
   // Declared first: outlives the window it runs.
@@ -67,6 +69,7 @@ class GtkBackend final : public AppBackend {
   std::unique_ptr<CloseFlow> close_;
   std::unique_ptr<AutomationHook> automation_;
   std::unique_ptr<WebProcessWatch> web_process_;
+  std::unique_ptr<WindowKeeper> keeper_;
   GtkFileDialogs dialogs_{[this] { return window_ != nullptr ? GTK_WINDOW(window_) : nullptr; }};
 };
 

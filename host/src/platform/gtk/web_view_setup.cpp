@@ -1,6 +1,5 @@
 #include "platform/gtk/web_view_setup.hpp"
 
-#include <glob.h>
 #include <string>
 
 namespace fenruda::platform::gtk {
@@ -11,24 +10,16 @@ std::string user_folder(const char* base, const std::string& app_id) {
   return path;
 }
 
-// Without a GPU render node WebKit composites through software GL, which costs far more
-// than painting without compositing: a screen of photo tiles took seconds to appear.
-bool has_gpu_render_node() {
-  glob_t found{};
-  const bool any = glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
-  globfree(&found);
-  return any;
-}
-
-GObjectPtr<WebKitSettings> make_settings() {
+GObjectPtr<WebKitSettings> make_settings(bool gpu) {
   GObjectPtr<WebKitSettings> settings(webkit_settings_new());
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
   // The interface logs its failures to the console; keep them visible.
   webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
-  if (!has_gpu_render_node()) {
-    webkit_settings_set_hardware_acceleration_policy(settings.get(), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  }
+  // Without a GPU to use, WebKit would composite through GL in software, which costs far
+  // more than painting without it: a screen of photo tiles took seconds to appear.
+  webkit_settings_set_hardware_acceleration_policy(
+      settings.get(), gpu ? WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS : WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   return settings;
 }
 
@@ -47,13 +38,14 @@ GObjectPtr<WebKitWebContext> make_web_context(const WebViewOptions& options) {
   return context;
 }
 
-WebKitWebView* make_web_view(WebKitWebContext* context, WebKitUserContentManager* content, bool automation) {
-  const auto settings = make_settings();
+WebKitWebView* make_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
+                             const WebViewOptions& options) {
+  const auto settings = make_settings(options.gpu);
   // No "create" handler here: NavigationGuard answers it, and WebKit's
   // default answer is no new view as well.
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "settings", settings.get(), "is-controlled-by-automation",
-                                            automation ? TRUE : FALSE, nullptr));
+                                            options.automation ? TRUE : FALSE, nullptr));
   return view;
 }
 

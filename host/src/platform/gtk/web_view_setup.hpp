@@ -12,6 +12,7 @@ namespace fenruda::platform::gtk {
 GObjectPtr<WebKitWebContext> make_web_context(const WebViewOptions& options);
 
 // The application's one web view (floating reference, for a container).
-WebKitWebView* make_web_view(WebKitWebContext* context, WebKitUserContentManager* content, bool automation);
+WebKitWebView* make_web_view(WebKitWebContext* context, WebKitUserContentManager* content,
+                             const WebViewOptions& options);
 
 }  // namespace fenruda::platform::gtk
