@@ -5,19 +5,21 @@ import { processAlive, waitForDriver } from "../e2e/support/driverProcess";
 import type { TestProfile } from "../e2e/app/profile";
 import { WebDriverSession } from "../e2e/app/webdriver";
 import { freePort } from "../e2e/support/freePort";
+import { reachable } from "../e2e/app/appWindow";
 import { processTree } from "./processTree";
 
 // Resolves, in the page, with the wall-clock time the dashboard entered the document;
 // -1 if it was there before the script ran (the time is then unknown).
 export const DASHBOARD_ARRIVAL = `const done = arguments[0];
-  const shown = () => document.querySelector("[data-view='dashboard']") !== null;
+  // Built behind the splash, the dashboard arrives when it is no longer inert.
+  const shown = () => document.querySelector("[data-view='dashboard']:not([inert] *)") !== null;
   if (shown()) return done(-1);
   const observer = new MutationObserver(() => {
     if (!shown()) return;
     observer.disconnect();
     done(performance.timeOrigin + performance.now());
   });
-  observer.observe(document, { childList: true, subtree: true });`;
+  observer.observe(document, { childList: true, subtree: true, attributeFilter: ["inert"] });`;
 
 export class BenchApp {
   private constructor(
@@ -26,13 +28,14 @@ export class BenchApp {
     readonly pid: number,
   ) {}
 
-  static async launch(binary: string, profile: TestProfile): Promise<BenchApp> {
+  // `args` go to the program after --automation, e.g. --renderer=software.
+  static async launch(binary: string, profile: TestProfile, args: string[] = []): Promise<BenchApp> {
     const port = await freePort();
     const driver = spawn("WebKitWebDriver", [`--port=${port}`], { env: profile.env(), stdio: "ignore" });
     const base = `http://127.0.0.1:${port}`;
     await waitForDriver(base);
     const session = await WebDriverSession.create(base, {
-      "webkitgtk:browserOptions": { binary, args: ["--automation"] },
+      "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
     });
     const pid = appPid(binary);
     if (pid === null) throw new Error(`${binary} is not running after the session started`);
@@ -47,7 +50,7 @@ export class BenchApp {
   async findOne(xpath: string): Promise<string> {
     const deadline = Date.now() + 15_000;
     for (;;) {
-      const found = await this.session.findByXPath(xpath);
+      const found = await this.session.findByXPath(reachable(xpath));
       if (found.length === 1) return found[0];
       if (Date.now() > deadline) throw new Error(`Expected one element for ${xpath}, found ${found.length}`);
       await new Promise((r) => setTimeout(r, 50));

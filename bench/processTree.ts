@@ -46,3 +46,35 @@ export function startTimeMs(pid: number): number {
   const bootSeconds = Number(readFileSync("/proc/stat", "utf8").match(/^btime (\d+)/m)![1]);
   return (bootSeconds + ticks / CLOCK_TICKS_PER_SECOND) * 1000;
 }
+
+// CPU time (user + system) the process has used so far, in clock ticks.
+export function cpuTicks(pid: number): number {
+  const fields = stat(pid);
+  return fields ? Number(fields[11]) + Number(fields[12]) : 0;
+}
+
+// Proportional set size: shared pages split among the processes mapping them, so the
+// figures of a program's processes add up without counting shared libraries twice.
+export function pssKiB(pid: number): number {
+  try {
+    const match = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").match(/^Pss:\s+(\d+) kB/m);
+    return match ? Number(match[1]) : 0;
+  } catch {
+    return 0;
+  }
+}
+
+export function treePssKiB(pid: number): number {
+  return processTree(pid).reduce((sum, p) => sum + pssKiB(p), 0);
+}
+
+// Share of one core (per cent) the process and everything it started used over the next
+// `seconds`. A process that appears meanwhile counts whole; one that ends loses its last part.
+export async function treeCpuPercent(pid: number, seconds: number): Promise<number> {
+  const before = new Map(processTree(pid).map((p) => [p, cpuTicks(p)]));
+  const started = performance.now();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const elapsedSeconds = (performance.now() - started) / 1000;
+  const used = processTree(pid).reduce((sum, p) => sum + cpuTicks(p) - (before.get(p) ?? 0), 0);
+  return (used / CLOCK_TICKS_PER_SECOND / elapsedSeconds) * 100;
+}
