@@ -8,7 +8,8 @@
 # tree against the baseline revision in the real app; the stopwatch against the clock
 # over ten minutes (browser mode); the offline reference food catalogue (search in Node,
 # Chromium and the real app, load, memory, size, start with and without it, one bridge
-# round trip).
+# round trip); the app against a bare web view (start, idle CPU on every view, memory and
+# its growth over view switches, size).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The last revision before day rows and batched writes.
@@ -32,3 +33,7 @@ xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/referenceFoods.ts
 # The record store alone: commit latency of small and large writes, and how large its
 # write-ahead log grows between checkpoints (on the real disk, under build/).
 build/host/tests/fenruda_store_bench build
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/frugal.ts
+# View switches over five years of history, logging a food, and the splash's end to the
+# drawn main layout, in the real app.
+xvfb-run -a -s "-screen 0 1600x1000x24" npx tsx bench/viewSwitch.ts

@@ -215,7 +215,7 @@ function TipCard({ text, isLoading }: { text: string; isLoading: boolean }) {
       {isLoading ? (
         <div role="status" aria-label="Loading tip" className="space-y-2 py-1">
           {["w-full", "w-11/12", "w-3/4"].map((width) => (
-            <div key={width} className={`h-4 animate-pulse rounded bg-gray-600/60 ${width}`} />
+            <div key={width} className={`h-4 animate-loading-pulse rounded bg-gray-600/60 ${width}`} />
           ))}
         </div>
       ) : (

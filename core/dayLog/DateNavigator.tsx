@@ -15,7 +15,7 @@ export function DateNavigator({ date, setDate }: DateNavigatorProps) {
   const today = todayKey();
   const isToday = date >= today;
   return (
-    <nav aria-label="Day" className="mb-6 flex items-center justify-between rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 px-2 py-2 backdrop-blur-md">
+    <nav aria-label="Day" className="mb-6 flex items-center justify-between rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 px-2 py-2">
       <button type="button" aria-label="Previous day" className={stepButton} onClick={() => setDate(shiftDayKey(date, -1))}>
         <ChevronLeft className="h-5 w-5" />
       </button>

@@ -61,7 +61,7 @@ function ContextMenuPanel({ x, y, onNavigate, onClose }: PanelProps) {
         top: position?.top ?? y,
         visibility: position ? "visible" : "hidden",
       }}
-      className={`fixed z-[60] min-w-48 rounded-xl border border-gray-700 bg-gray-900/95 p-1.5 text-sm text-gray-100 shadow-2xl backdrop-blur-md ${
+      className={`fixed z-[60] min-w-48 rounded-xl border border-gray-700 bg-gray-900/95 p-1.5 text-sm text-gray-100 shadow-2xl ${
         position ? "animate-menu-in" : ""
       }`}
     >

@@ -1,7 +1,8 @@
-import { useLayoutEffect, useRef } from "react";
+import { useRef } from "react";
 import { resolveView } from "./appCatalogue";
-import { backgroundStyle } from "./backgroundStyle";
+import { GRID_BACKGROUND } from "./backgroundStyle";
 import { useCatalogue } from "./catalogueContext";
+import { useScrollReset } from "./useScrollReset";
 import type { ShellParts } from "./shellParts";
 import type { ShellState } from "./shellState";
 import { shellViewProps } from "./shellViewProps";
@@ -20,11 +21,9 @@ export function FullWindowView({ state, actions, parts }: FullWindowViewProps) {
   const viewKey = resolveView(useCatalogue(), state.view).key;
   const frame = useRef<HTMLDivElement>(null);
   // Each view opens at its top.
-  useLayoutEffect(() => {
-    if (frame.current) frame.current.scrollTop = 0;
-  }, [viewKey]);
+  useScrollReset(frame, viewKey);
   return (
-    <div ref={frame} className="fixed inset-0 overflow-y-auto text-gray-100" style={backgroundStyle(viewKey, { isGradientEnabled: false })}>
+    <div ref={frame} className="fixed inset-0 overflow-y-auto text-gray-100" style={GRID_BACKGROUND}>
       <ViewSwitch
         viewProps={shellViewProps(viewKey, state, actions)}
         temporaryUnlocks={state.temporaryUnlocks}

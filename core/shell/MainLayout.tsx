@@ -1,9 +1,10 @@
-import { useLayoutEffect, useRef } from "react";
+import { useRef } from "react";
 import { DateNavigator } from "../dayLog/DateNavigator";
 import { useRecordValue } from "../store/rootRecords";
 import { resolveView } from "./appCatalogue";
-import { backgroundStyle } from "./backgroundStyle";
+import { BackgroundLayer } from "./Background";
 import { useCatalogue } from "./catalogueContext";
+import { useScrollReset } from "./useScrollReset";
 import { Clock } from "./Clock";
 import { ContextMenu } from "./ContextMenu";
 import { NotificationBell } from "./NotificationBell";
@@ -34,12 +35,11 @@ export function MainLayout({ state, actions, parts }: MainLayoutProps) {
   const viewProps = shellViewProps(viewKey, state, actions);
   const main = useRef<HTMLElement>(null);
   // One scrolling container serves every view: each view opens at its top.
-  useLayoutEffect(() => {
-    if (main.current) main.current.scrollTop = 0;
-  }, [viewKey]);
+  useScrollReset(main, viewKey);
 
   return (
-    <div className="fixed inset-0 flex overflow-hidden text-gray-100" style={backgroundStyle(viewKey, preferences)}>
+    <div className="fixed inset-0 flex overflow-hidden text-gray-100">
+      <BackgroundLayer viewKey={viewKey} preferences={preferences} />
       {state.isSidebarOpen && (
         <div aria-hidden="true" className="fixed inset-0 z-30 bg-black/50 md:hidden" onClick={actions.closeSidebar} />
       )}

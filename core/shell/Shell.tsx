@@ -4,9 +4,9 @@ import { useReminders } from "../notifications/useReminders";
 import { useRecordValue } from "../store/rootRecords";
 import { Toast } from "../ui/Toast";
 import { resolveView } from "./appCatalogue";
-import { backgroundStyle } from "./backgroundStyle";
 import { useCatalogue } from "./catalogueContext";
 import { FullWindowView } from "./FullWindowView";
+import { watchMotion } from "./motionPause";
 import { MainLayout } from "./MainLayout";
 import { takeRestartNotice } from "./pageRestart";
 import { SharedWindows } from "./SharedWindows";
@@ -16,8 +16,10 @@ import { Splash } from "./Splash";
 import { useConnectivity } from "./useConnectivity";
 import { useShellHooks } from "./useShellHooks";
 import { useShellState } from "./useShellState";
-import { useStartSequence } from "./useStartSequence";
+import { useMainDrawnMark, useStartSequence } from "./useStartSequence";
 import { useUnlockExpiry } from "./useUnlockExpiry";
+
+const HIDDEN = { visibility: "hidden" } as const;
 
 export interface ShellProps {
   parts: ShellParts;
@@ -35,6 +37,9 @@ export function Shell({ parts, onStarted }: ShellProps) {
   useUnlockExpiry(actions.dropExpiredUnlocks);
   useShellHooks(catalogue.shellHooks, { isReady: state.isReady });
   useReminders(state.isReady);
+  useMainDrawnMark(state.isUnlocked && state.isReady);
+
+  useEffect(() => watchMotion(), []);
 
   const started = useRef(false);
   useEffect(() => {
@@ -55,15 +60,19 @@ export function Shell({ parts, onStarted }: ShellProps) {
       </>
     );
   }
+  // Built behind the splash, so that its end only has to reveal a page already laid out.
+  // Until then it can be neither seen nor reached; the checks still wait for isReady.
+  const behindSplash = !state.isReady;
   return (
     <>
-      {!state.isReady ? (
-        <Splash background={backgroundStyle("default", preferences)} />
-      ) : resolveView(catalogue, state.view).coversWindow ? (
-        <FullWindowView state={state} actions={actions} parts={parts} />
-      ) : (
-        <MainLayout state={state} actions={actions} parts={parts} />
-      )}
+      <div inert={behindSplash} aria-hidden={behindSplash || undefined} style={behindSplash ? HIDDEN : undefined}>
+        {resolveView(catalogue, state.view).coversWindow ? (
+          <FullWindowView state={state} actions={actions} parts={parts} />
+        ) : (
+          <MainLayout state={state} actions={actions} parts={parts} />
+        )}
+      </div>
+      {behindSplash && <Splash preferences={preferences} />}
       <SharedWindows state={state} actions={actions} parts={parts} />
       {catalogue.overlays.map((Overlay, index) => (
         // The list is fixed when the app is assembled, so the position is a stable key.

@@ -70,7 +70,7 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
   return (
     <nav
       aria-label="Main"
-      className={`fixed inset-y-0 left-0 z-40 flex w-24 shrink-0 flex-col tall:w-28 border-r border-white/10 bg-[#111827]/95 backdrop-blur-md transition-[translate,visibility] duration-300 md:visible md:static md:z-auto md:translate-x-0 md:bg-[#111827]/60 ${
+      className={`fixed inset-y-0 left-0 z-40 flex w-24 shrink-0 flex-col tall:w-28 border-r border-white/10 bg-[#111827]/95 transition-[translate,visibility] duration-300 md:visible md:static md:z-auto md:translate-x-0 md:bg-[#111827]/60 ${
         isOpen ? "visible translate-x-0" : "invisible -translate-x-full"
       }`}
     >

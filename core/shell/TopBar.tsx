@@ -11,7 +11,7 @@ export interface TopBarProps {
 // The narrow-window bar; wide windows have the sidebar and the corner controls instead.
 export function TopBar({ title, isNotificationCenterOpen, onOpenSidebar, onToggleNotifications }: TopBarProps) {
   return (
-    <header className="flex shrink-0 items-center gap-3 border-b border-white/10 bg-[#111827]/70 px-3 py-2 backdrop-blur-md md:hidden">
+    <header className="flex shrink-0 items-center gap-3 border-b border-white/10 bg-[#111827]/80 px-3 py-2 md:hidden">
       <button
         type="button"
         aria-label="Open menu"

@@ -1,60 +1,58 @@
 import { describe, expect, it } from "vitest";
-import { backgroundStyle, type BackgroundPreferences } from "./backgroundStyle";
+import { background, type BackgroundPreferences } from "./backgroundStyle";
 
-const radialLayers = (image: string) => image.match(/radial-gradient\([^()]*\([^()]*\)[^()]*\)/g) ?? [];
+const colours = (viewKey: string, prefs: Partial<BackgroundPreferences> | null = {}) =>
+  background(viewKey, prefs).bubbles.map((bubble) => String(bubble.backgroundImage));
 
-describe("backgroundStyle", () => {
+describe("background", () => {
   it("draws four theme bubbles over the page colour by default", () => {
-    const style = backgroundStyle("dashboard", {});
-    expect(radialLayers(style.backgroundImage)).toEqual([
-      "radial-gradient(circle at 10% 20%, hsla(181, 65%, 25%, 0.25), transparent 30vw)",
-      "radial-gradient(circle at 80% 30%, hsla(190, 75%, 15%, 0.25), transparent 35vw)",
-      "radial-gradient(circle at 40% 80%, hsla(170, 50%, 30%, 0.25), transparent 40vw)",
-      "radial-gradient(circle at 90% 95%, hsla(181, 65%, 25%, 0.25), transparent 25vw)",
+    const drawn = background("dashboard", {});
+    expect(colours("dashboard")).toEqual([
+      "radial-gradient(circle closest-side, hsla(181, 65%, 25%, 0.25), transparent)",
+      "radial-gradient(circle closest-side, hsla(190, 75%, 15%, 0.25), transparent)",
+      "radial-gradient(circle closest-side, hsla(170, 50%, 30%, 0.25), transparent)",
+      "radial-gradient(circle closest-side, hsla(181, 65%, 25%, 0.25), transparent)",
     ]);
-    expect(style.backgroundImage.endsWith("linear-gradient(#111827, #111827)")).toBe(true);
-    expect(style.backgroundSize).toBe("150% 150%, 150% 150%, 150% 150%, 150% 150%, 100% 100%");
-    expect(style.transition).toBe("background 0.5s ease");
+    expect(drawn.base).toEqual({ backgroundColor: "#111827" });
+    // Each disc is as wide as its gradient reaches on both sides of its centre.
+    expect(drawn.bubbles.map((bubble) => [bubble.width, bubble.height])).toEqual([
+      ["60vw", "60vw"],
+      ["70vw", "70vw"],
+      ["80vw", "80vw"],
+      ["50vw", "50vw"],
+    ]);
   });
 
   it.each<[string, Partial<BackgroundPreferences>, number]>([
     ["bubbleCount 2", { bubbleCount: 2 }, 2],
     ["bubbleCount 1", { bubbleCount: 1 }, 1],
+    ["bubbleCount 2.7", { bubbleCount: 2.7 }, 2],
     ["bubbleCount 0 (fallback)", { bubbleCount: 0 }, 4],
     ["bubbleCount missing", {}, 4],
     ["bubbleCount above 4", { bubbleCount: 9 }, 4],
   ])("keeps the first bubbles for %s", (_case, prefs, count) => {
-    const style = backgroundStyle("log", prefs);
-    expect(radialLayers(style.backgroundImage)).toHaveLength(count);
-    expect(style.backgroundSize.split(", ")).toHaveLength(count + 1);
-  });
-
-  it("keeps the first two bubbles, in order, for bubbleCount 2", () => {
-    const layers = radialLayers(backgroundStyle("log", { bubbleCount: 2 }).backgroundImage);
-    expect(layers.map((layer) => layer.slice(0, 32))).toEqual([
-      "radial-gradient(circle at 10% 20",
-      "radial-gradient(circle at 80% 30",
-    ]);
+    expect(colours("log", prefs)).toEqual(colours("log").slice(0, count));
   });
 
   it.each<[string, Partial<BackgroundPreferences>, string]>([
     ["brightness 0.6", { bubbleBrightness: 0.6 }, "0.6)"],
     ["brightness 0 (fallback)", { bubbleBrightness: 0 }, "0.25)"],
     ["brightness missing", {}, "0.25)"],
+    ["brightness typed as text", { bubbleBrightness: "0.4" as unknown as number }, "0.4)"],
   ])("replaces every alpha for %s", (_case, prefs, alphaEnd) => {
-    const colours = backgroundStyle("workout", prefs).backgroundImage.match(/hsla\([^)]*\)/g) ?? [];
-    expect(colours).toHaveLength(4);
-    for (const colour of colours) expect(colour.endsWith(alphaEnd)).toBe(true);
+    const alphas = colours("workout", prefs).map((image) => String(image).match(/hsla\([^)]*\)/)?.[0]);
+    expect(alphas).toHaveLength(4);
+    for (const colour of alphas) expect(colour?.endsWith(alphaEnd)).toBe(true);
   });
 
-  it.each<[string, Partial<BackgroundPreferences>, string | undefined]>([
+  it.each<[string, Partial<BackgroundPreferences>, string | null]>([
     ["speed 20", { bubbleSpeed: 20 }, "bubble-flow 20s ease-in-out infinite"],
     ["speed 0 (fallback)", { bubbleSpeed: 0 }, "bubble-flow 45s ease-in-out infinite"],
     ["speed missing", {}, "bubble-flow 45s ease-in-out infinite"],
     ["speed typed as text", { bubbleSpeed: "30" as unknown as number }, "bubble-flow 30s ease-in-out infinite"],
-    ["animation switched off", { isAnimationEnabled: false, bubbleSpeed: 20 }, undefined],
+    ["animation switched off", { isAnimationEnabled: false, bubbleSpeed: 20 }, null],
   ])("animates with %s", (_case, prefs, animation) => {
-    expect(backgroundStyle("reports", prefs).animation).toBe(animation);
+    expect(background("reports", prefs).animation).toBe(animation);
   });
 
   it.each([
@@ -63,19 +61,41 @@ describe("backgroundStyle", () => {
     ["calendar", "hsla(220, 45%, 25%"],
     ["something_else", "hsla(220, 45%, 25%"],
   ])("uses the %s theme (views without one use default)", (view, firstColour) => {
-    expect(backgroundStyle(view, {}).backgroundImage).toContain(firstColour);
+    expect(colours(view)[0]).toContain(firstColour);
+  });
+
+  it("moves each bubble from the same place on every view, so a view change never makes it jump", () => {
+    const place = (viewKey: string) =>
+      background(viewKey, {}).bubbles.map(({ backgroundImage: _colour, ...rest }) => rest);
+    expect(place("log")).toEqual(place("settings"));
+    expect(place("log").map((bubble) => [bubble["--bubble-dx"], bubble["--bubble-dy"]])).toEqual([
+      ["-50vw", "0vh"],
+      ["-15vw", "15vh"],
+      ["30vw", "-30vh"],
+      ["-10vw", "10vh"],
+    ]);
+  });
+
+  it.each<[string, string, Partial<BackgroundPreferences>, Partial<BackgroundPreferences>, boolean]>([
+    ["two views sharing a theme", "ai_chat", {}, {}, false],
+    ["two views with their own themes", "log", {}, {}, true],
+    ["a new brightness", "ai_chat", {}, { bubbleBrightness: 0.4 }, true],
+    ["a new speed only", "ai_chat", {}, { bubbleSpeed: 20 }, false],
+  ])("changes its shade (and fades) for %s", (_case, otherView, before, after, changes) => {
+    const shade = (viewKey: string, prefs: Partial<BackgroundPreferences>) => background(viewKey, prefs).shade;
+    expect(shade("ai_insights", before) !== shade(otherView, after)).toBe(changes);
   });
 
   it("draws only the grid when gradients are off", () => {
-    const style = backgroundStyle("dashboard", { isGradientEnabled: false, bubbleCount: 2 });
-    expect(style.backgroundImage).not.toContain("radial-gradient");
-    expect(style.backgroundImage).toContain("#171e29 1px");
-    expect(style.backgroundSize).toBe("32px 32px");
-    expect(style.backgroundColor).toBe("#111827");
-    expect(style.animation).toBeUndefined();
+    const drawn = background("dashboard", { isGradientEnabled: false, bubbleCount: 2 });
+    expect(drawn.bubbles).toEqual([]);
+    expect(drawn.animation).toBeNull();
+    expect(String(drawn.base.backgroundImage)).toContain("#171e29 1px");
+    expect(drawn.base.backgroundSize).toBe("32px 32px");
+    expect(drawn.base.backgroundColor).toBe("#111827");
   });
 
   it("treats missing preferences as all defaults", () => {
-    expect(backgroundStyle("log", null)).toEqual(backgroundStyle("log", {}));
+    expect(background("log", null)).toEqual(background("log", {}));
   });
 });

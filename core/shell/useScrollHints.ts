@@ -25,7 +25,19 @@ export function useScrollHints(listRef: RefObject<HTMLElement | null>, dependenc
     };
   }, [listRef, update]);
 
-  useEffect(update, [update, ...dependencies]);
+  // Measured once the changed page is drawn: measuring at once would force a layout of
+  // the whole new view in the middle of a view switch.
+  const updateAfterFrame = useCallback(() => {
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(update, 0);
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+    };
+  }, [update]);
+  useEffect(updateAfterFrame, [updateAfterFrame, ...dependencies]);
 
   return hints;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dayKey, parseDayKey, weekStart } from "./dates";
+import { dayKey, formatDate, parseDayKey, weekStart } from "./dates";
 
 describe("dayKey", () => {
   it.each([
@@ -60,5 +60,22 @@ describe("in other time zones", () => {
     } finally {
       process.env.TZ = original;
     }
+  });
+});
+
+describe("formatDate", () => {
+  const date = new Date(2025, 2, 9, 15, 0);
+  // Run in turn on the same date: a format kept for one locale or set of options must
+  // never answer for another.
+  it.each([
+    ["en-US", { weekday: "long", month: "long", day: "numeric" }],
+    ["en-US", { weekday: "short" }],
+    ["de-DE", { weekday: "short" }],
+    ["en-US", { month: "short", day: "numeric" }],
+    ["fr-FR", { month: "short", day: "numeric" }],
+    [undefined, { day: "numeric" }],
+    ["en-US", { weekday: "long", month: "long", day: "numeric" }],
+  ] as const)("%s %j writes what toLocaleDateString writes", (locale, options) => {
+    expect(formatDate(date, locale, options)).toBe(date.toLocaleDateString(locale, options));
   });
 });

@@ -22,3 +22,18 @@ export function weekStart(date: Date | string): Date {
   start.setDate(start.getDate() - ((start.getDay() + 6) % 7));
   return start;
 }
+
+const formats = new Map<string, Intl.DateTimeFormat>();
+
+// The date as toLocaleDateString(locale, options) writes it, for options naming at least
+// one field. Building a format costs far more than using it, and views write dozens of
+// dates per render, so each locale and set of options is built once.
+export function formatDate(date: Date, locale: string | undefined, options: Intl.DateTimeFormatOptions): string {
+  const key = `${locale ?? ""}|${JSON.stringify(options)}`;
+  let format = formats.get(key);
+  if (!format) {
+    format = new Intl.DateTimeFormat(locale, options);
+    formats.set(key, format);
+  }
+  return format.format(date);
+}

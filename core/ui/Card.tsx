@@ -8,7 +8,7 @@ export function Card({ className = "", children, ...rest }: CardProps) {
   return (
     <div
       {...rest}
-      className={`min-w-0 break-words rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 p-4 shadow-lg backdrop-blur-md md:p-6 ${className}`}
+      className={`min-w-0 break-words rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 p-4 shadow-lg md:p-6 ${className}`}
     >
       {children}
     </div>

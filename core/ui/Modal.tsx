@@ -30,11 +30,11 @@ export function Modal({ isOpen, onClose, title, children, size = "md", headerAct
   const titleId = useId();
   useEscapeKey(isOpen, onClose);
   if (!isOpen) return null;
-  // Portalled to the body: blurred panels create containing blocks that would trap a fixed frame.
+  // Portalled to the body: a transformed ancestor would otherwise trap a fixed frame.
   return createPortal(
     <div
       data-no-context="true"
-      className="fixed inset-0 z-50 flex items-center justify-center bg-black/60 p-4 backdrop-blur-sm"
+      className="fixed inset-0 z-50 flex items-center justify-center bg-black/70 p-4"
     >
       <div
         role="dialog"

@@ -7,5 +7,5 @@ export interface SkeletonProps {
 }
 
 export function Skeleton({ className = "", style }: SkeletonProps) {
-  return <div aria-hidden="true" style={style} className={`animate-pulse rounded-lg bg-gray-700/70 ${className}`} />;
+  return <div aria-hidden="true" style={style} className={`animate-loading-pulse rounded-lg bg-gray-700/70 ${className}`} />;
 }

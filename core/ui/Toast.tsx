@@ -58,7 +58,7 @@ export function Toast() {
         toast.show ? "" : "pointer-events-none"
       }`}
     >
-      <div className="flex items-center gap-3 rounded-2xl border border-gray-700 bg-gray-800/95 px-4 py-3 text-sm text-gray-100 shadow-xl backdrop-blur-md">
+      <div className="flex items-center gap-3 rounded-2xl border border-gray-700 bg-gray-800/95 px-4 py-3 text-sm text-gray-100 shadow-xl">
         <Icon
           aria-hidden="true"
           className={`h-5 w-5 shrink-0 ${toast.type === "success" ? "text-green-400" : "text-red-400"}`}

@@ -6,6 +6,10 @@ import { button, byLabel, byPlaceholder, literal, navigation } from "./xpath";
 // Control down, A, Control up: a modifier key toggles. (A NULL key to release it swallows
 // the text that follows in WebKitWebDriver.)
 const SELECT_ALL = "\uE009a\uE009";
+
+// The elements of the XPath a person can reach: the page built behind the splash is
+// inert until the splash ends.
+export const reachable = (xpath: string) => `(${xpath})[not(ancestor-or-self::*[@inert])]`;
 const LOG_VIEW = "//*[@data-view='log']";
 const SETTINGS_VIEW = "//*[@data-view='settings']";
 
@@ -21,11 +25,11 @@ export class AppWindow implements FenrudaScreen {
   // The first element the XPath finds, once there is one.
   async find(xpath: string, timeoutMs = 10_000): Promise<string> {
     await this.session.waitFor(
-      `return document.evaluate(${JSON.stringify(xpath)}, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue !== null`,
+      `return document.evaluate(${JSON.stringify(reachable(xpath))}, document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue !== null`,
       xpath,
       timeoutMs,
     );
-    const [found] = await this.session.findByXPath(xpath);
+    const [found] = await this.session.findByXPath(reachable(xpath));
     return found;
   }
 
@@ -33,7 +37,7 @@ export class AppWindow implements FenrudaScreen {
   async findOne(xpath: string, timeoutMs = 10_000): Promise<string> {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
-      const found = await this.session.findByXPath(xpath);
+      const found = await this.session.findByXPath(reachable(xpath));
       if (found.length === 1) return found[0];
       if (Date.now() > deadline) throw new Error(`Expected one element for ${xpath}, found ${found.length}`);
       await new Promise((r) => setTimeout(r, 100));

@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../../core/platform";
 import type { LogData, MealEntry } from "../../core/records/foodLog";
+import { rootRecord } from "../../core/store/rootRecords";
 import { bindRecordsWith } from "../../core/testing/records";
 import { BudgetTrackerView } from "./BudgetTrackerView";
 
@@ -100,6 +101,19 @@ describe("the high-cost items", () => {
       ["Mulled wine", "€4.50"],
     ]);
     expect(rows[0].textContent).toContain(new Date(2024, 11, 24).toLocaleDateString());
+  });
+
+  // The list is kept between visits: a change to any day must still reach it.
+  it("follows a change of the food log, on screen and on the next visit", async () => {
+    const history = logged({ "2024-12-24": [meal("Christmas dinner", 45)], "2025-01-13": [meal("Sushi", 22.9)] });
+    await open("2025-01-15", { logData: history });
+    const names = () => within(screen.getByRole("list", { name: "High-cost items" })).getAllByRole("listitem").map((row) => row.querySelector("p")!.textContent);
+    expect(names()).toEqual(["Christmas dinner", "Sushi"]);
+    act(() => rootRecord("logData").set((log) => ({ ...log, ...logged({ "2023-02-02": [meal("Lobster", 60)] }) })));
+    expect(names()).toEqual(["Lobster", "Christmas dinner", "Sushi"]);
+    cleanup();
+    await open("2025-01-15", { logData: history });
+    expect(names()).toEqual(["Christmas dinner", "Sushi"]);
   });
 
   it("says so when no meal has a cost", async () => {

@@ -2,13 +2,26 @@ import { useMemo } from "react";
 import { Settings } from "lucide-react";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
+import type { LogData } from "../../core/records/foodLog";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { budgetFigures } from "./budgetProgress";
 import { HighCostCard } from "./HighCostCard";
 import { MonthlyProgressCard } from "./MonthlyProgressCard";
-import { highCostItems, monthSpending, weekSpending } from "./spending";
+import { highCostItems, monthSpending, weekSpending, type CostlyItem } from "./spending";
 import { SummaryCard } from "./SummaryCard";
 import { WeekSpendingCard } from "./WeekSpendingCard";
+
+// The costliest items look through the whole history. Records are replaced, never changed
+// in place, so the list is kept per food log across visits to the view.
+const costliestByLog = new WeakMap<LogData, CostlyItem[]>();
+function costliestOf(logData: LogData): CostlyItem[] {
+  let items = costliestByLog.get(logData);
+  if (!items) {
+    items = highCostItems(logData);
+    costliestByLog.set(logData, items);
+  }
+  return items;
+}
 
 // Compares against the shell's selected day: the day last chosen on a dated view.
 export function BudgetTrackerView({ viewKey, currentDate, setView }: ViewProps) {
@@ -16,7 +29,7 @@ export function BudgetTrackerView({ viewKey, currentDate, setView }: ViewProps) 
   const { monthly } = budgetFigures(useRecordValue("budgetSettings"));
   const week = useMemo(() => weekSpending(logData, currentDate), [logData, currentDate]);
   const month = useMemo(() => monthSpending(logData, currentDate), [logData, currentDate]);
-  const costliest = useMemo(() => highCostItems(logData), [logData]);
+  const costliest = costliestOf(logData);
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">

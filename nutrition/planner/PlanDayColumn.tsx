@@ -22,7 +22,7 @@ export function PlanDayColumn({ day, planDay, calorieGoal, isToday, onAdd, onRem
     <section
       aria-label={`${heading.weekday} ${heading.day}`}
       data-day={day}
-      className={`flex min-w-0 flex-col gap-3 rounded-xl border bg-[#1f2937]/50 p-1.5 shadow-lg lg:p-2 backdrop-blur-md ${
+      className={`flex min-w-0 flex-col gap-3 rounded-xl border bg-[#1f2937]/50 p-1.5 shadow-lg lg:p-2 ${
         isToday ? "border-teal-400/70" : "border-gray-700/50"
       }`}
     >

@@ -1,5 +1,5 @@
 import { shiftDayKey } from "../../core/dayLog/dayKeys";
-import { dayKey, parseDayKey, weekStart } from "../../core/store/dates";
+import { dayKey, formatDate, parseDayKey, weekStart } from "../../core/store/dates";
 
 export const DAYS_IN_WEEK = 7;
 
@@ -17,7 +17,7 @@ export function weekDayKeys(startKey: string): string[] {
   return Array.from({ length: DAYS_IN_WEEK }, (_, offset) => shiftDayKey(startKey, offset));
 }
 
-const shortDate = (key: string, locale?: string) => parseDayKey(key).toLocaleDateString(locale, { month: "short", day: "numeric" });
+const shortDate = (key: string, locale?: string) => formatDate(parseDayKey(key), locale, { month: "short", day: "numeric" });
 
 // e.g. "Dec 14 - Dec 20".
 export function weekRangeTitle(startKey: string, locale?: string): string {
@@ -28,12 +28,12 @@ export function weekRangeTitle(startKey: string, locale?: string): string {
 export function dayHeading(key: string, locale?: string): { weekday: string; day: string } {
   const date = parseDayKey(key);
   return {
-    weekday: date.toLocaleDateString(locale, { weekday: "short" }),
-    day: date.toLocaleDateString(locale, { day: "numeric" }),
+    weekday: formatDate(date, locale, { weekday: "short" }),
+    day: formatDate(date, locale, { day: "numeric" }),
   };
 }
 
 // The day as the add dialog names it, e.g. "Mon, Dec 14".
 export function shortDayName(key: string, locale?: string): string {
-  return parseDayKey(key).toLocaleDateString(locale, { weekday: "short", month: "short", day: "numeric" });
+  return formatDate(parseDayKey(key), locale, { weekday: "short", month: "short", day: "numeric" });
 }

@@ -1,5 +1,5 @@
 import type { CatalogueItem, Portion } from "../catalogue/catalogueItem";
-import { createReferenceCatalogue } from "./referenceSearch";
+import { createReferenceCatalogueInSteps } from "./referenceSearch";
 
 // A food of the offline reference database: per 100 g, with its group and portions.
 export interface ReferenceFood extends CatalogueItem {
@@ -26,7 +26,8 @@ export function keptLoad<T>(load: () => Promise<T>): () => Promise<T> {
 }
 
 // The catalogue is not part of the start bundle: it is fetched on first use and kept.
+// Its index is built in slices, so the food log answers clicks while it is made.
 export const loadReferenceCatalogue: () => Promise<ReferenceCatalogue> = keptLoad(async () => {
   const { default: data } = await import("virtual:reference-foods");
-  return createReferenceCatalogue(data);
+  return createReferenceCatalogueInSteps(data);
 });

@@ -3,7 +3,7 @@ import { readSourceTables } from "../../scripts/referenceFoodsPlugin";
 import { buildCatalogue } from "./buildCatalogue";
 import { BRANDED, SURVEY, type CompactCatalogue, type CompactFood } from "./compactCatalogue";
 import type { ReferenceCatalogue } from "./referenceCatalogue";
-import { createReferenceCatalogue, searchWords } from "./referenceSearch";
+import { createReferenceCatalogue, createReferenceCatalogueInSteps, searchWords } from "./referenceSearch";
 
 const groups = ["Fruits and Fruit Juices", "Baby Foods", "Dairy and Egg Products", "Fast Foods"];
 const [FRUIT, BABY, DAIRY, FAST] = [0, 1, 2, 3];
@@ -156,10 +156,22 @@ describe("reference foods as catalogue items", () => {
 describe("reference search over the whole release", () => {
   let catalogue: ReferenceCatalogue;
   let allNames: string[];
+  let data: CompactCatalogue;
   beforeAll(() => {
-    const data = buildCatalogue(readSourceTables());
+    data = buildCatalogue(readSourceTables());
     allNames = data.foods.map(([, , name]) => name);
     catalogue = createReferenceCatalogue(data);
+  });
+
+  // Built in many slices (each as short as it can be), the index must be the same one.
+  it("builds the same index in slices as in one piece", async () => {
+    let pauses = 0;
+    const inSteps = await createReferenceCatalogueInSteps(data, { sliceMs: 0, pause: async () => void (pauses += 1) });
+    expect(pauses).toBeGreaterThan(data.foods.length / 200);
+    expect(inSteps.size).toBe(catalogue.size);
+    for (const query of ["apple", "chicken breast", "a", "crème", "mcdonald's", "zzz"]) {
+      expect(inSteps.search(query)).toEqual(catalogue.search(query));
+    }
   });
 
   it("holds every food of the release", () => {

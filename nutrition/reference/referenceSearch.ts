@@ -171,6 +171,38 @@ export function foodExpander({ nutrients, groups }: Pick<CompactCatalogue, "nutr
 // matching the first typed word. Every food becomes its item up front, so a broad query
 // ("beef": a thousand foods) costs no more the first time than later.
 export function createReferenceCatalogue(data: CompactCatalogue): ReferenceCatalogue {
+  const build = catalogueBuild(data, () => false);
+  for (;;) {
+    const step = build.next();
+    if (step.done) return step.value;
+  }
+}
+
+// Lets other tasks run; resolves in a later task.
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+// The same catalogue, built a slice of at most about `sliceMs` at a time with other
+// tasks in between: the build takes hundreds of milliseconds on a slow machine, and in
+// one piece it would hold up every click and frame meanwhile.
+export async function createReferenceCatalogueInSteps(
+  data: CompactCatalogue,
+  { sliceMs = 8, pause = nextTask }: { sliceMs?: number; pause?: () => Promise<void> } = {},
+): Promise<ReferenceCatalogue> {
+  let sliceStart = performance.now();
+  const build = catalogueBuild(data, () => performance.now() - sliceStart >= sliceMs);
+  for (;;) {
+    const step = build.next();
+    if (step.done) return step.value;
+    await pause();
+    sliceStart = performance.now();
+  }
+}
+
+// How many foods are handled between two looks at the clock.
+const FOODS_PER_LOOK = 128;
+
+// Yields (to be resumed later) whenever `isSliceOver` says so, at most every FOODS_PER_LOOK foods.
+function* catalogueBuild(data: CompactCatalogue, isSliceOver: () => boolean): Generator<void, ReferenceCatalogue> {
   const { groups, foods } = data;
   const vocabulary: string[] = [];
   const numbers = new Map<string, number>();
@@ -182,13 +214,23 @@ export function createReferenceCatalogue(data: CompactCatalogue): ReferenceCatal
     }
     return number;
   };
-  const indexed = foods.map((food, order) => indexFood(food, groups, order, foods.length, wordNumber));
+  const indexed: IndexedFood[] = [];
+  for (let order = 0; order < foods.length; order++) {
+    indexed.push(indexFood(foods[order], groups, order, foods.length, wordNumber));
+    if (order % FOODS_PER_LOOK === FOODS_PER_LOOK - 1 && isSliceOver()) yield;
+  }
   const foodsWith: number[][] = vocabulary.map(() => []);
   indexed.forEach(({ words }, at) => {
     for (const word of new Set(words)) foodsWith[word].push(at);
   });
   const standings = indexed.reduce((most, food) => Math.max(most, food.standing + 1), 1);
-  const items = foods.map(foodExpander(data));
+  if (isSliceOver()) yield;
+  const expand = foodExpander(data);
+  const items: ReferenceFood[] = [];
+  for (let at = 0; at < foods.length; at++) {
+    items.push(expand(foods[at]));
+    if (at % FOODS_PER_LOOK === FOODS_PER_LOOK - 1 && isSliceOver()) yield;
+  }
 
   // Null when the typed word starts no word at all: then nothing can match.
   const wordMatches = (typed: string): WordMatches | null => {

@@ -80,7 +80,7 @@ export function NotificationCenter({ isOpen, onClose }: NotificationCenterProps)
       ref={panel}
       aria-label="Notification centre"
       data-no-context="true"
-      className="fixed left-4 right-4 top-16 z-40 flex max-h-[60vh] origin-top-right flex-col overflow-hidden rounded-2xl border border-gray-700/60 bg-gray-900/95 text-gray-100 shadow-2xl backdrop-blur-md sm:left-auto sm:w-96"
+      className="fixed left-4 right-4 top-16 z-40 flex max-h-[60vh] origin-top-right flex-col overflow-hidden rounded-2xl border border-gray-700/60 bg-gray-900/95 text-gray-100 shadow-2xl sm:left-auto sm:w-96"
     >
       <header className="flex shrink-0 items-center justify-between border-b border-white/10 px-4 py-3">
         <h2 className="text-base font-semibold">Notifications</h2>

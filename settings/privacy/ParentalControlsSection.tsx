@@ -113,7 +113,7 @@ export function ParentalControlsSection() {
         </Card>
 
         {isGuarded && (
-          <div className="absolute inset-0 z-10 flex flex-col items-center justify-center rounded-2xl bg-gray-900/60 backdrop-blur-sm">
+          <div className="absolute inset-0 z-10 flex flex-col items-center justify-center rounded-2xl bg-gray-900/85">
             <Lock aria-hidden="true" className="h-10 w-10 text-gray-300" />
             <p className="mt-3 text-lg font-semibold">Settings Locked</p>
             <button

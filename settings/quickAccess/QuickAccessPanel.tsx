@@ -47,7 +47,7 @@ export function QuickAccessPanel({ view, onChoose, onClose, onAddApp, onActivity
       onMouseEnter={onActivity}
       onTouchStart={onActivity}
       style={{ transform: "translateX(-50%)" }}
-      className="fixed bottom-20 left-1/2 z-40 max-h-[45vh] w-[95%] max-w-lg origin-bottom overflow-y-auto rounded-2xl border border-gray-700 bg-gray-900/90 p-4 text-gray-100 shadow-2xl backdrop-blur-md"
+      className="fixed bottom-20 left-1/2 z-40 max-h-[45vh] w-[95%] max-w-lg origin-bottom overflow-y-auto rounded-2xl border border-gray-700 bg-gray-900/95 p-4 text-gray-100 shadow-2xl"
     >
       <div className="mb-3 flex items-center justify-between">
         <h2 className="text-lg font-semibold">Quick Access</h2>

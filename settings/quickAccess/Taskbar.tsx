@@ -67,7 +67,7 @@ export function Taskbar({ view, setView, onOpenTimer, onOpenQuickAccessSettings 
         data-sunk={isSunk}
         onMouseEnter={wake}
         onTouchStart={wake}
-        className={`fixed bottom-4 left-1/2 z-40 flex -translate-x-1/2 items-center gap-2 rounded-full border border-gray-700 bg-gray-900/85 p-2 text-gray-100 shadow-2xl backdrop-blur-md transition-transform duration-500 ${
+        className={`fixed bottom-4 left-1/2 z-40 flex -translate-x-1/2 items-center gap-2 rounded-full border border-gray-700 bg-gray-900/95 p-2 text-gray-100 shadow-2xl transition-transform duration-500 ${
           isSunk ? "translate-y-10" : "translate-y-0"
         }`}
       >

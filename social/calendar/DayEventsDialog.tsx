@@ -1,14 +1,14 @@
 import { CalendarDays, Pencil, Plus, Trash2 } from "lucide-react";
 import { showOutcome } from "../../core/notifications/outcome";
 import type { CalendarEvent } from "../../core/records/calendar";
-import { parseDayKey } from "../../core/store/dates";
+import { formatDate, parseDayKey } from "../../core/store/dates";
 import { unescapeHtml } from "../../core/store/escapeHtml";
 import { Modal } from "../../core/ui/Modal";
 import { deleteEvent } from "./calendarOperations";
 import { categoryColor } from "./eventCategories";
 
 export const dayDialogTitle = (day: string, locale?: string) =>
-  parseDayKey(day).toLocaleDateString(locale, { weekday: "long", month: "long", day: "numeric" });
+  formatDate(parseDayKey(day), locale, { weekday: "long", month: "long", day: "numeric" });
 
 export interface DayEventsDialogProps {
   // The day shown, or null while closed.

@@ -22,7 +22,7 @@ export function FriendTile({ card, now, onOpen, onRemove }: FriendTileProps) {
         type="button"
         aria-label={`Open ${name}'s profile`}
         onClick={onOpen}
-        className="flex h-full w-full flex-col gap-4 rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 p-5 text-left shadow-lg backdrop-blur-md transition-colors hover:border-teal-500/50"
+        className="flex h-full w-full flex-col gap-4 rounded-2xl border border-gray-700/50 bg-[#1f2937]/50 p-5 text-left shadow-lg transition-colors hover:border-teal-500/50"
       >
         <span className="flex min-w-0 items-center gap-3 pr-8">
           <FriendPicture picture={card.profile.profilePicture} size="thumbnail" className="h-14 w-14" iconClassName="h-7 w-7" />

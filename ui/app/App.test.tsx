@@ -38,9 +38,13 @@ describe("App", () => {
     expect(screen.getByText("Version 3.0.0")).toBeTruthy();
     act(() => vi.advanceTimersByTime(1_499));
     expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    // Already built behind the splash, but out of reach of clicks and keys.
+    const builtEarly = document.querySelector("nav[aria-label='Main']");
+    expect(builtEarly?.closest("[inert]")).not.toBeNull();
     act(() => vi.advanceTimersByTime(1));
     expect(screen.queryByText("Loading Fenruda...")).toBeNull();
-    expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
+    expect(screen.getByRole("navigation", { name: "Main" })).toBe(builtEarly);
+    expect(builtEarly?.closest("[inert]")).toBeNull();
   });
 
   it("draws only the lock screen while the application password is set", async () => {
@@ -201,6 +205,7 @@ describe("App", () => {
       await startShell();
       const main = screen.getByRole("main");
       main.scrollTop = 900;
+      fireEvent.scroll(main);
       expect(main.scrollTop).toBe(900);
       go("Recipes");
       expect(main.scrollTop).toBe(0);
