@@ -1,13 +1,16 @@
-/* The floor of the stack the app is built on: a GTK window holding one WebKit web view
- * that shows a line of inline HTML. Built only for the frugality bench.
+/* The floor of the stack the app is built on: a GTK window holding one WebKit
+ * web view that shows a line of inline HTML. Built only for the frugality
+ * bench.
  *
  *   bare-webview [--renderer=auto|gl|software] [--automation]
  *
- * --renderer picks the web view's hardware-acceleration policy the way the app does:
- * auto composites with GL only where a GPU render node exists, gl always, software never.
- * --automation lets WebKitWebDriver drive the view, so the bench can read it as it reads
- * the app. Once the page has painted its first frame the program prints
- * "first-frame <ms since 1970>" on stdout. SIGTERM or SIGINT ends it cleanly. */
+ * --renderer picks the web view's hardware-acceleration policy the way the app
+ * does: auto composites with GL only where a GPU render node exists, gl always,
+ * software never.
+ * --automation lets WebKitWebDriver drive the view, so the bench can read it as
+ * it reads the app. Once the page has painted its first frame the program
+ * prints "first-frame <ms since 1970>" on stdout. SIGTERM or SIGINT ends it
+ * cleanly. */
 #include <glib-unix.h>
 #include <glob.h>
 #include <gtk/gtk.h>
@@ -15,13 +18,15 @@
 #include <string.h>
 #include <webkit2/webkit2.h>
 
-/* A frame after the first one is being drawn has been handed to the compositor, and a
- * task after it runs once that frame is out. */
+/* A frame after the first one is being drawn has been handed to the compositor,
+ * and a task after it runs once that frame is out. */
 static const char kPage[] =
-    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Bare web view</title></head>"
+    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Bare web "
+    "view</title></head>"
     "<body><p>A bare web view with one line of text.</p>"
     "<script>requestAnimationFrame(() => setTimeout(() => "
-    "window.webkit.messageHandlers.painted.postMessage(performance.timeOrigin + performance.now())));"
+    "window.webkit.messageHandlers.painted.postMessage(performance.timeOrigin "
+    "+ performance.now())));"
     "</script></body></html>";
 
 enum renderer { RENDERER_AUTO, RENDERER_GL, RENDERER_SOFTWARE };
@@ -30,12 +35,14 @@ static WebKitWebView *the_view;
 
 static gboolean has_gpu_render_node(void) {
   glob_t found = {0};
-  const gboolean any = glob("/dev/dri/renderD*", 0, NULL, &found) == 0 && found.gl_pathc > 0;
+  const gboolean any =
+      glob("/dev/dri/renderD*", 0, NULL, &found) == 0 && found.gl_pathc > 0;
   globfree(&found);
   return any;
 }
 
-static void on_painted(WebKitUserContentManager *manager, WebKitJavascriptResult *result, gpointer data) {
+static void on_painted(WebKitUserContentManager *manager,
+                       WebKitJavascriptResult *result, gpointer data) {
   (void)manager;
   (void)result;
   (void)data;
@@ -43,13 +50,16 @@ static void on_painted(WebKitUserContentManager *manager, WebKitJavascriptResult
   fflush(stdout);
 }
 
-static WebKitWebView *on_create_web_view(WebKitAutomationSession *session, gpointer data) {
+static WebKitWebView *on_create_web_view(WebKitAutomationSession *session,
+                                         gpointer data) {
   (void)session;
   (void)data;
   return the_view;
 }
 
-static void on_automation_started(WebKitWebContext *context, WebKitAutomationSession *session, gpointer data) {
+static void on_automation_started(WebKitWebContext *context,
+                                  WebKitAutomationSession *session,
+                                  gpointer data) {
   (void)context;
   (void)data;
   WebKitApplicationInfo *info = webkit_application_info_new();
@@ -57,7 +67,8 @@ static void on_automation_started(WebKitWebContext *context, WebKitAutomationSes
   webkit_application_info_set_version(info, 1, 0, 0);
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
-  g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), NULL);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view),
+                   NULL);
 }
 
 /* Closing the window ends the main loop through its "destroy" handler. */
@@ -67,7 +78,10 @@ static gboolean on_stop_signal(gpointer window) {
 }
 
 static int usage(const char *arg) {
-  fprintf(stderr, "bare-webview: unknown option %s\nusage: bare-webview [--renderer=auto|gl|software] [--automation]\n", arg);
+  fprintf(stderr,
+          "bare-webview: unknown option %s\nusage: bare-webview "
+          "[--renderer=auto|gl|software] [--automation]\n",
+          arg);
   return 2;
 }
 
@@ -75,11 +89,16 @@ int main(int argc, char **argv) {
   enum renderer renderer = RENDERER_AUTO;
   gboolean automation = FALSE;
   for (int i = 1; i < argc; ++i) {
-    if (strcmp(argv[i], "--renderer=auto") == 0) renderer = RENDERER_AUTO;
-    else if (strcmp(argv[i], "--renderer=gl") == 0) renderer = RENDERER_GL;
-    else if (strcmp(argv[i], "--renderer=software") == 0) renderer = RENDERER_SOFTWARE;
-    else if (strcmp(argv[i], "--automation") == 0) automation = TRUE;
-    else return usage(argv[i]);
+    if (strcmp(argv[i], "--renderer=auto") == 0)
+      renderer = RENDERER_AUTO;
+    else if (strcmp(argv[i], "--renderer=gl") == 0)
+      renderer = RENDERER_GL;
+    else if (strcmp(argv[i], "--renderer=software") == 0)
+      renderer = RENDERER_SOFTWARE;
+    else if (strcmp(argv[i], "--automation") == 0)
+      automation = TRUE;
+    else
+      return usage(argv[i]);
   }
   if (!gtk_init_check(NULL, NULL)) {
     fprintf(stderr, "bare-webview: no display\n");
@@ -88,21 +107,29 @@ int main(int argc, char **argv) {
 
   WebKitWebContext *context = webkit_web_context_new();
   webkit_web_context_set_automation_allowed(context, automation);
-  if (automation) g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), NULL);
+  if (automation)
+    g_signal_connect(context, "automation-started",
+                     G_CALLBACK(on_automation_started), NULL);
 
   WebKitSettings *settings = webkit_settings_new();
-  if (renderer == RENDERER_SOFTWARE || (renderer == RENDERER_AUTO && !has_gpu_render_node()))
-    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  if (renderer == RENDERER_SOFTWARE ||
+      (renderer == RENDERER_AUTO && !has_gpu_render_node()))
+    webkit_settings_set_hardware_acceleration_policy(
+        settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   else if (renderer == RENDERER_GL)
-    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+    webkit_settings_set_hardware_acceleration_policy(
+        settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
 
   WebKitUserContentManager *content = webkit_user_content_manager_new();
-  g_signal_connect(content, "script-message-received::painted", G_CALLBACK(on_painted), NULL);
-  webkit_user_content_manager_register_script_message_handler(content, "painted");
+  g_signal_connect(content, "script-message-received::painted",
+                   G_CALLBACK(on_painted), NULL);
+  webkit_user_content_manager_register_script_message_handler(content,
+                                                              "painted");
 
-  the_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
-                                          "user-content-manager", content, "is-controlled-by-automation",
-                                          automation, NULL));
+  the_view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings",
+                   settings, "user-content-manager", content,
+                   "is-controlled-by-automation", automation, NULL));
   g_object_unref(settings);
   g_object_unref(content);
 
