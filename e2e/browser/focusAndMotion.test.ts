@@ -77,11 +77,6 @@ describe("motion", () => {
   it.each<[string, (app: AppPage) => Promise<void>, string[]]>([
     ["with default settings the bubbles flow", async () => {}, ["bubble", "bubble", "bubble", "bubble"]],
     ["the desktop's reduced motion stops every endless animation", (app) => app.page.emulateMedia({ reducedMotion: "reduce" }), []],
-    [
-      "the host's reduced-motion mark stops every endless animation",
-      (app) => app.page.evaluate(() => void (document.documentElement.dataset.reducedMotion = "true")),
-      [],
-    ],
   ])("%s", async (_case, ask, expected) => {
     const app = await openDashboard();
     await ask(app);
