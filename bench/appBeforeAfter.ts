@@ -11,11 +11,11 @@ import { BenchApp, DASHBOARD_ARRIVAL } from "./benchApp";
 import { generateHistory } from "./generateHistory";
 import { committedMeals, dayFingerprint, dayRows, storedHistory, wholeRecordRows, writeDatabase, type StoredHistory } from "./historyDatabase";
 import { startTimeMs } from "./processTree";
+import { ONBOARDED } from "../e2e/support/onboardedProfile";
 
 const RUNS = 5;
 const FOOD_QUERY = "chicken";
 const GRAMS = "150";
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 
 interface Build {
   label: string;

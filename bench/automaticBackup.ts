@@ -19,6 +19,7 @@ import { BenchApp } from "./benchApp";
 import { spread } from "./browserBench";
 import { generateHistory, generateWorkoutHistory } from "./generateHistory";
 import { dayRows, writeDatabase } from "./historyDatabase";
+import { ONBOARDED } from "../e2e/support/onboardedProfile";
 
 const SAMPLES = 20;
 // From a little after the main layout shows (the start's own work done) to well past the
@@ -26,7 +27,6 @@ const SAMPLES = 20;
 const SETTLE_MS = 3_000;
 const WATCH_MS = 8_000;
 const TICK_MS = 20;
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 
 const today = todayKey();
 const days = 1826;

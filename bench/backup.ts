@@ -22,11 +22,11 @@ import { checkBackupText } from "../settings/data/backup/backupFile";
 import { spread } from "./browserBench";
 import { generateHistory, generateWorkoutHistory } from "./generateHistory";
 import { dayRows, writeDatabase } from "./historyDatabase";
+import { ONBOARDED } from "../e2e/support/onboardedProfile";
 
 const PHOTOS = 100;
 const PHOTO_BYTES = 1.5 * 1024 * 1024;
 const NODE_SAMPLES = 5;
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 
 const today = todayKey();
 const days = 1826;

@@ -10,10 +10,10 @@ import { TestProfile } from "../e2e/app/profile";
 import { BenchApp } from "./benchApp";
 import { generateHistory } from "./generateHistory";
 import { dayRows, wholeRecordRows, writeDatabase } from "./historyDatabase";
+import { ONBOARDED } from "../e2e/support/onboardedProfile";
 
 const CHANGES = 50;
 const UNLOCKS = 5;
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const { passwordPepper } = JSON.parse(readFileSync(new URL("../build.config.json", import.meta.url), "utf8"));
 
 const sorted = (values: number[]) => [...values].sort((a, b) => a - b);

@@ -20,6 +20,7 @@ import { BenchApp, DASHBOARD_ARRIVAL } from "./benchApp";
 import { generateHistory } from "./generateHistory";
 import { dayRows, wholeRecordRows, writeDatabase } from "./historyDatabase";
 import { processTree, startTimeMs, treeCpuPercent, treePssKiB } from "./processTree";
+import { ONBOARDED } from "../e2e/support/onboardedProfile";
 
 const ROOT = resolve(import.meta.dirname, "..");
 const RUNS = Number(process.env.FRUGAL_RUNS ?? 5);
@@ -33,7 +34,6 @@ const SWITCHES = Number(process.env.FRUGAL_SWITCHES ?? 1_000);
 const SWITCH_SAMPLE_EVERY = 100;
 // WebDriver gives a script 30 s; a switch to the dashboard under load takes over 1 s.
 const SWITCHES_PER_SCRIPT = 10;
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 // Sidebar entries that open a window instead of a view.
 const NOT_VIEWS = new Set(["Timer"]);
 

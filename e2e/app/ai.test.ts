@@ -13,12 +13,12 @@ import { TestProfile } from "./profile";
 import { PrivateSessionBus } from "./sessionBus";
 import { button, byPlaceholder, dialog } from "./xpath";
 import { defaultRecord } from "../../core/records/schema";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 // The host's Secret Service schema and attribute for the provider keys.
 const KEY_SCHEMA = "io.fenruda.Fenruda.ApiKey";
 const keyAttributes = (provider: string) => ({ "xdg:schema": KEY_SCHEMA, provider });
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const NO_KEY = "AI features require an API Key, please configure it in Settings.";
 const GEMINI_PATH = `/v1beta/models/${defaultRecord("aiEndpoints").gemini.model}:generateContent`;
 const DESCRIPTION = "Two boiled eggs on rye toast";

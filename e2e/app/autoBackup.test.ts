@@ -7,6 +7,7 @@ import { automaticBackupName, backupsToRemove } from "../../settings/data/automa
 import { writeRecord } from "./databaseFile";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 let profile: TestProfile | null = null;
 let app: FenrudaApp | null = null;
@@ -18,7 +19,6 @@ afterEach(async () => {
   profile = null;
 });
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const FOREIGN_FILE = "fenruda_backup_2024-01-01.json";
 
 const backupFolder = () => join(profile!.appDataDir, "backups");

@@ -6,8 +6,8 @@ import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button, byPlaceholder } from "./xpath";
+import { ONBOARDED } from "../support/onboardedProfile";
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const pageText = "return document.body.innerText";
 
 let offFake: FakeOpenFoodFacts;

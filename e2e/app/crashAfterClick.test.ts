@@ -9,8 +9,8 @@ import { readRows } from "./databaseFile";
 import { decodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { ONBOARDED } from "../support/onboardedProfile";
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 // Milliseconds between the click and SIGKILL; a change must survive from 50 ms on.
 const DELAYS_MS = [0, 50, 150];
 const TRIALS = 3;

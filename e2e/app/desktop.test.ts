@@ -10,13 +10,13 @@ import { decodeStoredText } from "../support/storedRecords";
 import { readRows } from "./databaseFile";
 import { APP_BINARY, FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 // Under Xvfb there is no window manager: what the host asks of the window before it is
 // shown (size, position, the maximised state) is checkable on the X window itself, while
 // changes a window manager would carry out after that (full screen) are checked as far as
 // the host's own answer to the key.
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const { version } = JSON.parse(readFileSync(new URL("../../package.json", import.meta.url), "utf8")) as { version: string };
 
 let profile: TestProfile | null = null;

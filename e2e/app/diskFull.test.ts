@@ -8,8 +8,8 @@ import { processAlive } from "../support/driverProcess";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button, dialog } from "./xpath";
+import { ONBOARDED } from "../support/onboardedProfile";
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const FULL = "Could not save your changes: database or disk is full. Fenruda keeps them and tries again.";
 
 let profile: TestProfile | null = null;

@@ -3,6 +3,7 @@ import { todayKey } from "../../core/store/dates";
 import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 interface StoredDay {
   meals: Array<{ name: string; calories: number; mealType: string }>;
@@ -17,7 +18,6 @@ afterEach(async () => {
   profile?.remove();
 });
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 
 describe("the food log in the real window", () => {
   it("a weighed search result is stored for the day, in the log and the plan, and kept over a restart", async () => {

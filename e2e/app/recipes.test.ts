@@ -6,6 +6,7 @@ import { FenrudaApp } from "./fenrudaApp";
 import { pngImage } from "./pngImage";
 import { TestProfile } from "./profile";
 import { button, dialog, literal } from "./xpath";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 let profile: TestProfile;
 let app: FenrudaApp | null = null;
@@ -16,7 +17,6 @@ afterEach(async () => {
   profile?.remove();
 });
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const RECIPES_VIEW = "//*[@data-view='recipes']";
 const ROW = `${RECIPES_VIEW}//ul[@aria-label='My Custom Recipes']/li[contains(., 'Beet & Feta')]`;
 // A field of the form by the text of its <label>.

@@ -5,6 +5,7 @@ import { encodeStoredText } from "../support/storedRecords";
 import { FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button, byPlaceholder, dialog, literal } from "./xpath";
+import { ONBOARDED } from "../support/onboardedProfile";
 
 interface StoredEntry {
   name: string;
@@ -22,7 +23,6 @@ afterEach(async () => {
   profile?.remove();
 });
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const APPLES = "Apples, raw, with skin";
 const LOG_VIEW = "//*[@data-view='log']";
 const RESULTS = `${LOG_VIEW}//ul[@aria-label='Search Results']`;

@@ -11,8 +11,8 @@ import { TestProfile } from "./profile";
 import { PrivateSessionBus } from "./sessionBus";
 import { button } from "./xpath";
 import { eventually } from "../support/eventually";
+import { ONBOARDED } from "../support/onboardedProfile";
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const NO_BUS = "unix:path=/nonexistent/fenruda-test-bus";
 const SESSION_MANAGER_TOOL = resolve(APP_BINARY, "../host/tests/fenruda_fake_session_manager");
 

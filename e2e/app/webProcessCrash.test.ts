@@ -11,8 +11,8 @@ import { readRows } from "./databaseFile";
 import { APP_BINARY, FenrudaApp } from "./fenrudaApp";
 import { TestProfile } from "./profile";
 import { button } from "./xpath";
+import { ONBOARDED } from "../support/onboardedProfile";
 
-const ONBOARDED = { name: "Ada", age: 36, weight: 64, height: 170, gender: "female", activityLevel: "1.55", hasCompletedOnboarding: true };
 const RELOADED = "Fenruda's page stopped unexpectedly and was reloaded. Nothing you saved is lost.";
 const DIALOG_TITLE = "Fenruda's page stopped";
 const CLOSE_WINDOW_TOOL = join(dirname(APP_BINARY), "host/tests/fenruda_close_window");
