@@ -4,6 +4,7 @@ import tailwindcss from "@tailwindcss/vite";
 import { fileURLToPath } from "node:url";
 import { buildSettingsDefine } from "./buildSettings.config.ts";
 import { referenceFoodsPlugin } from "./scripts/referenceFoodsPlugin.ts";
+import { firstFramePlugin } from "./scripts/firstFramePlugin.ts";
 
 const projectRoot = fileURLToPath(new URL(".", import.meta.url));
 
@@ -11,7 +12,7 @@ const projectRoot = fileURLToPath(new URL(".", import.meta.url));
 export default defineConfig({
   root: "ui",
   base: "/",
-  plugins: [react(), tailwindcss(), referenceFoodsPlugin()],
+  plugins: [react(), tailwindcss(), referenceFoodsPlugin(), firstFramePlugin()],
   define: buildSettingsDefine(),
   build: {
     outDir: "../build/ui",

@@ -40,11 +40,13 @@ export function commandName(pid: number): string {
   }
 }
 
-// Wall-clock time (ms since 1970) at which the process started.
+// Wall-clock time (ms since 1970) at which the process started. Measured back from now
+// on the boot clock: /proc/stat's btime is whole seconds, which would shift every start
+// figure by up to a second.
 export function startTimeMs(pid: number): number {
-  const ticks = Number(stat(pid)![19]);
-  const bootSeconds = Number(readFileSync("/proc/stat", "utf8").match(/^btime (\d+)/m)![1]);
-  return (bootSeconds + ticks / CLOCK_TICKS_PER_SECOND) * 1000;
+  const startedSecondsAfterBoot = Number(stat(pid)![19]) / CLOCK_TICKS_PER_SECOND;
+  const uptimeSeconds = Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]);
+  return Date.now() - (uptimeSeconds - startedSecondsAfterBoot) * 1000;
 }
 
 // CPU time (user + system) the process has used so far, in clock ticks.

@@ -5,10 +5,14 @@ import { freePort } from "../support/freePort";
 import { AppWindow } from "./appWindow";
 import type { TestProfile } from "./profile";
 import { WebDriverSession } from "./webdriver";
+import { STATIC_SPLASH_ATTRIBUTE } from "../../scripts/firstFramePlugin";
 
 // The build under test; FENRUDA_E2E_BUILD names another build folder of the same layout.
 const BUILD_DIR = process.env.FENRUDA_E2E_BUILD ?? resolve(import.meta.dirname, "../../build");
 export const APP_BINARY = resolve(BUILD_DIR, "fenruda");
+// The start script has drawn into the page: the entry document's own splash is gone.
+const SHELL_MOUNTED = `const root = document.getElementById("root");
+  return root !== null && root.childElementCount > 0 && root.querySelector("[${STATIC_SPLASH_ATTRIBUTE}]") === null;`;
 const CLOSE_WINDOW_TOOL = resolve(BUILD_DIR, "host/tests/fenruda_close_window");
 
 // The built executable, started by WebKitWebDriver in automation mode with a test profile.
@@ -45,7 +49,7 @@ export class FenrudaApp {
       "webkitgtk:browserOptions": { binary, args: ["--automation", ...args] },
     });
     const app = new FenrudaApp(driver, session, log, binary);
-    await session.waitFor("return document.getElementById('root')?.childElementCount > 0", "the shell to mount", 20_000);
+    await session.waitFor(SHELL_MOUNTED, "the shell to mount", 20_000);
     return app;
   }
 

@@ -43,8 +43,7 @@ export class AppPage implements FenrudaScreen {
     return app;
   }
 
-  // The shell (splash included) draws only once start-up is done, so an empty #root
-  // is not past the splash yet.
+  // The entry document shows the splash itself until the start script replaces it.
   async waitPastSplash(): Promise<void> {
     await this.page.waitForFunction(
       () => (document.getElementById("root")?.childElementCount ?? 0) > 0 && !document.body.innerText.includes("Loading Fenruda..."),
