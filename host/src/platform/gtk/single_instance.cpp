@@ -51,13 +51,11 @@ std::optional<std::string> profile_state(GVariant* state) {
 }
 
 // The profile of the copy that owns `app_id` on the session bus: nothing when
-// there is no bus or no such copy, an empty text when the owner does not say.
-std::optional<std::string> owner_profile(const std::string& app_id) {
-  const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
-  if (!bus) return std::nullopt;
+// there is no such copy, an empty text when the owner does not say.
+std::optional<std::string> owner_profile(GDBusConnection* bus, const std::string& app_id) {
   g_autoptr(GError) error = nullptr;
   g_autoptr(GVariant) reply =
-      g_dbus_connection_call_sync(bus.get(), app_id.c_str(), object_path(app_id).c_str(), "org.gtk.Actions", "Describe",
+      g_dbus_connection_call_sync(bus, app_id.c_str(), object_path(app_id).c_str(), "org.gtk.Actions", "Describe",
                                   g_variant_new("(s)", kProfileAction), G_VARIANT_TYPE("((bgav))"),
                                   G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, nullptr, &error);
   if (reply == nullptr) {
@@ -87,13 +85,19 @@ Claim alone(const std::string& app_id, const std::string& profile) {
 }  // namespace
 
 Claim claim_instance(const std::string& app_id, const std::string& profile) {
+  // Without a bus there is nobody to hand over to, and registering would only look
+  // for one again (an X11 autolaunch that costs tens of milliseconds).
+  const GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  if (!bus) {
+    log::info("no session bus: this copy runs on its own");
+    return {};
+  }
   // Asked first, so that a copy of another profile owning the name is left alone.
-  if (const auto owner = owner_profile(app_id); owner && *owner != profile) {
+  if (const auto owner = owner_profile(bus.get(), app_id); owner && *owner != profile) {
     log::info("the copy of Fenruda on this session bus runs another profile; this one runs on its own");
     return alone(app_id, profile);
   }
   auto unique = make_application(app_id, profile, kUnique);
-  // Without a session bus the registration succeeds as a copy of its own.
   if (!registered(unique.get())) return alone(app_id, profile);
   if (!g_application_get_is_remote(G_APPLICATION(unique.get()))) return {std::move(unique), false};
   if (runs_profile(unique.get(), profile)) {

@@ -9,8 +9,8 @@
 namespace fenruda::platform::gtk {
 
 struct Claim {
-  // Registered and started; null only when the session bus refused even a
-  // copy of its own (the window then runs without one).
+  // Registered and started; null when there is no session bus or it refused even
+  // a copy of its own (the window then runs without one).
   GObjectPtr<GtkApplication> app;
   // A copy of this profile already runs on the session bus and was raised.
   bool handed_over = false;
