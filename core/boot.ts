@@ -14,12 +14,14 @@ export interface BootResult {
   // Set when the durable store's data was kept aside under this name at start, and why.
   recoveredFile: string | null;
   recoveredReason: RecoveryReason | null;
+  // Settles when the start tasks are done, or after a short wait for one that waits.
+  startTasks: Promise<void>;
 }
 
 // Everything that must happen before the shell mounts: pick the platform, load every
-// stored pair once, bind the root records (which writes any missing defaults) and run
-// the start tasks (moving inline pictures out of the records, and the features' own, such
-// as learning which AI keys the credential store holds).
+// stored pair once and bind the root records (which writes any missing defaults). The
+// start tasks (moving inline pictures out of the records, and the features' own, such as
+// learning which AI keys the credential store holds) start here and run behind the splash.
 export async function boot(startTasks: readonly StartTask[]): Promise<BootResult> {
   const platform = initPlatform();
   const { recoveredFile, recoveredReason } = await loadStore(platform.store);
@@ -34,11 +36,11 @@ export async function boot(startTasks: readonly StartTask[]): Promise<BootResult
     if (document.hidden) flushPendingWrites();
   });
   // The tasks never reject. One that waits, e.g. on the credential store's unlock prompt,
-  // must not hold the window back: after a short wait the shell starts and the task's
+  // must not hold the window back: after a short wait the splash ends and the task's
   // result follows when it is done.
   // Pictures still kept inline by an earlier version move to the picture store; they show
   // as they are until then.
   const tasks = Promise.all([migrateInlinePictures(), ...startTasks.map((task) => task())]);
-  await Promise.race([tasks, new Promise((resolve) => setTimeout(resolve, START_TASKS_WAIT_MS))]);
-  return { platform, recoveredFile, recoveredReason };
+  const waited = new Promise<void>((resolve) => setTimeout(resolve, START_TASKS_WAIT_MS));
+  return { platform, recoveredFile, recoveredReason, startTasks: Promise.race([tasks.then(() => {}), waited]) };
 }

@@ -22,14 +22,14 @@ async function start(): Promise<void> {
     return;
   }
   try {
-    const { recoveredFile, recoveredReason } = await boot(appCatalogue.startTasks);
+    const { recoveredFile, recoveredReason, startTasks } = await boot(appCatalogue.startTasks);
     const reportRecovery = () => {
       const notice = recoveryNotice(recoveredFile, recoveredReason);
       if (notice !== null) showToast(notice, "error");
     };
     createRoot(root).render(
       <StrictMode>
-        <App onStarted={reportRecovery} />
+        <App onStarted={reportRecovery} startTasks={startTasks} />
       </StrictMode>,
     );
   } catch (error) {

@@ -25,14 +25,16 @@ export interface ShellProps {
   parts: ShellParts;
   // Called once after the shell is first shown, e.g. to report how the start went.
   onStarted?: () => void;
+  // Settles when the start tasks are done or have had their wait; the splash stays until then.
+  startTasks?: Promise<void>;
 }
 
 // The root of the interface. The lock only decides what is drawn: timers and checks run either way.
-export function Shell({ parts, onStarted }: ShellProps) {
+export function Shell({ parts, onStarted, startTasks }: ShellProps) {
   const catalogue = useCatalogue();
   const [state, actions] = useShellState();
   const preferences = useRecordValue("appPreferences");
-  useStartSequence(actions.markReady);
+  useStartSequence(actions.markReady, startTasks);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);
   useShellHooks(catalogue.shellHooks, { isReady: state.isReady });

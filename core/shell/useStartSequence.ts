@@ -8,20 +8,37 @@ export const SPLASH_MS = 1_500;
 export const SPLASH_END_MARK = "fenruda:splash-end";
 export const MAIN_DRAWN_MARK = "fenruda:main-drawn";
 
-// Once after the shell is first shown: the location prompt, then readiness after the splash.
-export function useStartSequence(markReady: () => void): void {
+// Once after the shell is first shown: the location prompt, then readiness once the splash
+// has had its time and the start tasks are done (or have had their wait): they run behind
+// the splash rather than before it.
+export function useStartSequence(markReady: () => void, startTasks?: Promise<void>): void {
   const asked = useRef(false);
   useEffect(() => {
     if (!asked.current) {
       asked.current = true;
       promptForLocation(currentAppPreferences, "geolocation" in navigator ? navigator.geolocation : undefined);
     }
-    const timer = setTimeout(() => {
+    let isCurrent = true;
+    let isSplashOver = false;
+    let areTasksDone = startTasks === undefined;
+    const revealWhenBothDone = () => {
+      if (!isCurrent || !isSplashOver || !areTasksDone) return;
       performance.mark(SPLASH_END_MARK);
       markReady();
+    };
+    const timer = setTimeout(() => {
+      isSplashOver = true;
+      revealWhenBothDone();
     }, SPLASH_MS);
-    return () => clearTimeout(timer);
-  }, [markReady]);
+    void startTasks?.then(() => {
+      areTasksDone = true;
+      revealWhenBothDone();
+    });
+    return () => {
+      isCurrent = false;
+      clearTimeout(timer);
+    };
+  }, [markReady, startTasks]);
 }
 
 // Marks the first frame after the main layout replaced the splash, once per run.

@@ -47,6 +47,21 @@ describe("App", () => {
     expect(builtEarly?.closest("[inert]")).toBeNull();
   });
 
+  it.each([
+    ["done within the splash's time", 900, 1_500],
+    ["still running when the splash's time is up", 1_800, 1_800],
+  ])("with start tasks %s, the splash ends once both are over", async (_, tasksMs, endsAtMs) => {
+    await installMemoryStore({ profile: onboarded });
+    bindRootRecords();
+    const startTasks = new Promise<void>((resolve) => setTimeout(resolve, tasksMs));
+    render(<App startTasks={startTasks} />);
+    await act(() => vi.advanceTimersByTimeAsync(endsAtMs - 1));
+    expect(screen.getByText("Loading Fenruda...")).toBeTruthy();
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(screen.queryByText("Loading Fenruda...")).toBeNull();
+    expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
+  });
+
   it("draws only the lock screen while the application password is set", async () => {
     await startShell({ passwordLock: stored({ enabled: true, hash: "MTIz" }) });
     expect(screen.queryByText("Loading Fenruda...")).toBeNull();

@@ -6,13 +6,15 @@ import { shellParts } from "./shellParts";
 export interface AppProps {
   // Called once after the shell is first shown.
   onStarted?: () => void;
+  // Settles when the start tasks are done or have had their wait.
+  startTasks?: Promise<void>;
 }
 
 // The shell with every feature plugged in.
-export function App({ onStarted }: AppProps) {
+export function App({ onStarted, startTasks }: AppProps) {
   return (
     <CatalogueProvider catalogue={appCatalogue}>
-      <Shell parts={shellParts} onStarted={onStarted} />
+      <Shell parts={shellParts} onStarted={onStarted} startTasks={startTasks} />
     </CatalogueProvider>
   );
 }
