@@ -86,9 +86,10 @@ function fakeCatalogue(foods: ReferenceFood[] = REFERENCE_FOODS): ReferenceCatal
 const typeSearch = (text: string) => fireEvent.change(screen.getByPlaceholderText("Search for food by name..."), { target: { value: text } });
 
 // Types the text and waits for the search that follows a pause.
+// The catalogue's load, started by the first keystroke, lands during the pause.
 async function search(text: string) {
   typeSearch(text);
-  act(() => vi.advanceTimersByTime(500));
+  await act(() => vi.advanceTimersByTimeAsync(500));
 }
 
 const gramsField = (food: string) => screen.getByRole<HTMLInputElement>("textbox", { name: `Grams of ${food}` });
@@ -128,11 +129,11 @@ describe("search and weighed add", () => {
   it("lists matches 500 ms after the last keystroke", async () => {
     await open({ customMeals: [{ id: "custom-1", name: "Apple Pie", calories: 300 }] });
     typeSearch("ap");
-    act(() => vi.advanceTimersByTime(400));
+    await act(() => vi.advanceTimersByTimeAsync(400));
     typeSearch("apple");
-    act(() => vi.advanceTimersByTime(499));
+    await act(() => vi.advanceTimersByTimeAsync(499));
     expect(screen.queryByRole("list", { name: "Search Results" })).toBeNull();
-    act(() => vi.advanceTimersByTime(1));
+    await act(() => vi.advanceTimersByTimeAsync(1));
     const rows = within(screen.getByRole("list", { name: "Search Results" })).getAllByRole("listitem");
     expect(rows.map((row) => row.textContent)).toEqual(
       ["Apple Pie300 kcal / serving", "Apple95 kcal / 182g", "Apples, raw, with skinFruits and Fruit Juices52 kcal / 100g"].map((t) => expect.stringContaining(t)),
@@ -218,8 +219,11 @@ describe("reference foods", () => {
     return (catalogue: ReferenceCatalogue) => act(async () => arrive(catalogue));
   }
 
-  it("come after recipes, built-in foods and Open Foods dishes, loaded once when the view opens", async () => {
+  it("come after recipes, built-in foods and Open Foods dishes, loaded once on first use, not when the view opens", async () => {
     await open({ customMeals: [{ id: "custom-1", name: "Milk Rice", calories: 200 }] });
+    expect(loadReferenceCatalogue).not.toHaveBeenCalled();
+    fireEvent.focus(screen.getByRole("textbox", { name: "Food name" }));
+    expect(loadReferenceCatalogue).toHaveBeenCalledTimes(1);
     await search("milk");
     await search("apple");
     expect(resultNames()).toEqual(["Apple", "Apples, raw, with skin"]);

@@ -137,6 +137,7 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
             aria-label="Food name"
             placeholder="Search for food by name..."
             value={foodSearch.text}
+            onFocus={foodSearch.prepare}
             onChange={(e) => foodSearch.type(e.target.value)}
             className={field}
           />

@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { Recipe } from "../../core/records/recipes";
 import type { CatalogueItem } from "../catalogue/catalogueItem";
 import { searchFoods } from "../catalogue/foodSearch";
@@ -17,31 +17,40 @@ export interface FoodSearchResult {
 }
 
 type ReferenceState =
+  | { kind: "idle" }
   | { kind: "loading" }
   | { kind: "ready"; catalogue: ReferenceCatalogue }
   | { kind: "failed"; message: string };
 
-// Loaded once the food log opens, not at start: it is the largest thing the app reads.
-function useReferenceCatalogue(): ReferenceState {
-  const [state, setState] = useState<ReferenceState>({ kind: "loading" });
+// Loaded on first use (the search field taking focus, or a search), not when the food log
+// opens: it is the largest thing the app reads, and many visits log without searching.
+function useReferenceCatalogue(): [ReferenceState, () => void] {
+  const [state, setState] = useState<ReferenceState>({ kind: "idle" });
+  const isRequested = useRef(false);
+  const isMounted = useRef(true);
   useEffect(() => {
-    let isCurrent = true;
+    isMounted.current = true;
+    return () => {
+      isMounted.current = false;
+    };
+  }, []);
+  const request = useCallback(() => {
+    if (isRequested.current) return;
+    isRequested.current = true;
+    setState({ kind: "loading" });
     const failed = (error: unknown) => {
       console.error("The reference food database could not be loaded:", error);
-      if (isCurrent) setState({ kind: "failed", message: error instanceof Error ? error.message : String(error) });
+      if (isMounted.current) setState({ kind: "failed", message: error instanceof Error ? error.message : String(error) });
     };
     try {
       loadReferenceCatalogue().then((catalogue) => {
-        if (isCurrent) setState({ kind: "ready", catalogue });
+        if (isMounted.current) setState({ kind: "ready", catalogue });
       }, failed);
     } catch (error) {
       failed(error);
     }
-    return () => {
-      isCurrent = false;
-    };
   }, []);
-  return state;
+  return [state, request];
 }
 
 // Searches as the person types, once they pause for SEARCH_DELAY_MS; `searchNow`
@@ -51,7 +60,7 @@ function useReferenceCatalogue(): ReferenceState {
 export function useFoodSearch(recipes: readonly Recipe[]) {
   const [text, setText] = useState("");
   const [found, setFound] = useState<{ text: string; items: CatalogueItem[] } | null>(null);
-  const reference = useReferenceCatalogue();
+  const [reference, requestReference] = useReferenceCatalogue();
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   // Recipes as they are when the search runs, not when the key was pressed.
   const latestRecipes = useRef(recipes);
@@ -69,17 +78,19 @@ export function useFoodSearch(recipes: readonly Recipe[]) {
     return {
       text: found.text,
       items: referenceFoods.length > 0 ? [...found.items, ...referenceFoods] : found.items,
-      isReferencePending: reference.kind === "loading",
+      isReferencePending: reference.kind === "idle" || reference.kind === "loading",
       referenceFailure: reference.kind === "failed" ? reference.message : null,
     };
   }, [found, reference]);
 
   const run = (typed: string) => {
     cancelPending();
+    requestReference();
     setFound(typed === "" ? null : { text: typed, items: searchFoods(typed, latestRecipes.current) });
   };
 
   const type = (typed: string) => {
+    requestReference();
     setText(typed);
     cancelPending();
     if (typed === "") {
@@ -95,5 +106,6 @@ export function useFoodSearch(recipes: readonly Recipe[]) {
     setFound(null);
   };
 
-  return { text, result, type, searchNow: () => run(text), clear };
+  // `prepare` starts loading what a search needs, e.g. when the search field takes focus.
+  return { text, result, type, searchNow: () => run(text), clear, prepare: requestReference };
 }
