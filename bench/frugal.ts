@@ -294,7 +294,10 @@ async function appDirect(): Promise<void> {
 }
 
 // PSS every SWITCH_SAMPLE_EVERY switches over SWITCHES, the sidebar's views in turn.
-async function switchSlope(): Promise<{ slope: number; first: number; last: number; views: number }> {
+// The first switches fill the engine's caches and visit every view once; the slope after
+// WARM_UP_SWITCHES tells growth that goes on from a one-time rise.
+const WARM_UP_SWITCHES = 200;
+async function switchSlope(): Promise<{ slope: number; slopeAfterWarmUp: number | null; first: number; last: number; views: number }> {
   const profile = onboardedProfile();
   const app = await BenchApp.launch(APP_BINARY, profile);
   try {
@@ -308,7 +311,14 @@ async function switchSlope(): Promise<{ slope: number; first: number; last: numb
       done += batch.length;
       if (done % SWITCH_SAMPLE_EVERY === 0) samples.push([done, treePssKiB(app.pid)]);
     }
-    return { slope: leastSquaresSlope(samples) * 100, first: samples[0][1], last: samples.at(-1)![1], views: views.length };
+    const afterWarmUp = samples.filter(([done]) => done >= WARM_UP_SWITCHES);
+    return {
+      slope: leastSquaresSlope(samples) * 100,
+      slopeAfterWarmUp: afterWarmUp.length >= 2 ? leastSquaresSlope(afterWarmUp) * 100 : null,
+      first: samples[0][1],
+      last: samples.at(-1)![1],
+      views: views.length,
+    };
   } finally {
     await app.close();
     profile.remove();
@@ -459,6 +469,7 @@ if (typeof switches === "string") {
   console.log(`PSS slope over ${SWITCHES} view switches: not measured: ${switches}`);
 } else {
   line([`PSS slope over ${SWITCHES} view switches (${switches.views} views, once)`, `${switches.slope.toFixed(0)} KiB / 100 switches`, "—", ""]);
+  if (switches.slopeAfterWarmUp !== null) line([`  after the first ${WARM_UP_SWITCHES}`, `${switches.slopeAfterWarmUp.toFixed(0)} KiB / 100 switches`, "", ""]);
   line(["  PSS before → after", `${mib(switches.first).toFixed(1)} → ${mib(switches.last).toFixed(1)} MiB`, "", ""]);
 }
 line(["executable", `${(statSync(APP_BINARY).size / 2 ** 20).toFixed(2)} MiB`, `${(statSync(reference).size / 1024).toFixed(0)} KiB`, ""]);
