@@ -6,11 +6,11 @@ import { createElement } from "react";
 import { renderToStaticMarkup } from "react-dom/server";
 import type { IndexHtmlTransformContext, Plugin } from "vite";
 import { Splash } from "../core/shell/Splash.tsx";
-import { GENERIC_START_FAILURE } from "../ui/startNotices.ts";
+import { GENERIC_START_FAILURE, START_FAILURE_STYLE } from "../ui/startNotices.ts";
 
 const ROOT_ELEMENT = '<div id="root"></div>';
 // Marks the splash as the document's own: the start script's first render replaces it,
-// so tests can tell a page that started from one still waiting for its script.
+// so tests can tell whether that script has drawn yet.
 export const STATIC_SPLASH_ATTRIBUTE = "data-static-splash";
 const STYLESHEET_LINK = /<link rel="stylesheet"(?: crossorigin)? href="\/([^"]+\.css)">/g;
 const ENTRY_SCRIPT = /<script type="module"(?: crossorigin)? src="([^"]+)"><\/script>/g;
@@ -47,7 +47,7 @@ export function withEntryAfterFirstFrame(html: string): string {
     `const start = () => { if (started) return; started = true;` +
     ` import(${JSON.stringify(source)}).catch((error) => { console.error("Failed to start Fenruda:", error);` +
     ` const message = document.createElement("p"); message.setAttribute("role", "alert");` +
-    ` message.style.cssText = "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center;";` +
+    ` message.style.cssText = ${JSON.stringify(START_FAILURE_STYLE)};` +
     ` message.textContent = ${failure}; document.getElementById("root").replaceChildren(message); }); };` +
     `requestAnimationFrame(() => setTimeout(start)); setTimeout(start, 200);</script>`;
   return html.replace(tag, () => loader);

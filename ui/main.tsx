@@ -5,12 +5,12 @@ import { boot } from "../core/boot";
 import { showToast } from "../core/notifications/messages";
 import { App } from "./app/App";
 import { appCatalogue } from "./app/appCatalogue";
-import { recoveryNotice, startFailureText } from "./startNotices";
+import { recoveryNotice, START_FAILURE_STYLE, startFailureText } from "./startNotices";
 
 function showStartFailure(root: HTMLElement, error: unknown): void {
   const message = document.createElement("p");
   message.setAttribute("role", "alert");
-  message.style.cssText = "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center; overflow-wrap: anywhere;";
+  message.style.cssText = START_FAILURE_STYLE;
   message.textContent = startFailureText(error);
   root.replaceChildren(message);
 }

@@ -3,6 +3,11 @@ import { BridgeError } from "../core/platform/commands";
 
 export const GENERIC_START_FAILURE = "Fenruda could not start. Please close the window and open Fenruda again.";
 
+// How a start failure is drawn: inline, since neither the stylesheet's classes nor the
+// page's components can be relied on when the start went wrong.
+export const START_FAILURE_STYLE =
+  "margin: 3rem auto; max-width: 32rem; padding: 0 1rem; color: #f3f4f6; font: 16px/1.5 system-ui, sans-serif; text-align: center; overflow-wrap: anywhere;";
+
 // What the window shows when it cannot start. The host answers "unavailable" when its
 // store could not be opened, with a sentence naming the folder and the cause (a read-only
 // data folder, say); closing and opening again would not help there, so it is shown as it is.

@@ -4,6 +4,7 @@ import { recordsKeptWhole } from "../support/storedRecords";
 import { AppPage, ONBOARDED_PROFILE } from "./appPage";
 import { pageSession } from "./pageSession";
 import { recordKeys } from "../../core/records/schema";
+import { GENERIC_START_FAILURE } from "../../ui/startNotices";
 
 let app: AppPage;
 const pages = pageSession();
@@ -18,6 +19,17 @@ describe("first start", () => {
     expect(recordsKeptWhole(await app.storedKeys())).toEqual(recordsKeptWhole(recordKeys));
     // The starter-goal rule has already matched the calorie goal to the default profile.
     expect(await app.readRecord("goals")).toMatchObject({ calories: 2708, water: 8 });
+  });
+});
+
+describe("a start script that does not arrive", () => {
+  it("replaces the splash with the start-failure sentence", async () => {
+    app = await pages.open();
+    await app.page.route("**/assets/index-*.js", (route) => route.abort());
+    await app.page.reload();
+    const alert = app.page.getByRole("alert");
+    await expect.poll(() => alert.textContent()).toBe(GENERIC_START_FAILURE);
+    expect(await app.page.getByText("Loading Fenruda...").count()).toBe(0);
   });
 });
 
