@@ -126,7 +126,8 @@ describe("the window on the desktop", () => {
     await app.session.execute(`document.querySelector('[aria-label="Add a glass"]').click(); return true;`);
     run("xdotool", ["key", "--clearmodifiers", "ctrl+q"]);
     await waitForExit(pid);
-    expect(app.output()).toContain("Ctrl+Q: closing the window");
+    // The driver passes the program's output on after it has ended.
+    await eventually(() => app!.output(), (text) => text.includes("Ctrl+Q: closing the window"), "the Ctrl+Q line in the output");
     const day = readRows(profile.databasePath)[`logData/${todayKey()}`];
     expect(day === undefined ? 0 : (decodeStoredText(day) as { water?: number }).water).toBe(1);
   });
@@ -142,7 +143,7 @@ describe("the window on the desktop", () => {
     await app.session.waitFor("return window.__keys.includes('a')", "the last key to reach the page");
     expect(await app.session.execute("return window.__keys")).toEqual(["Escape", "a"]);
     // The request goes to the window manager, which carries it out; Xvfb has none.
-    expect(app.output()).toContain("F11: full screen asked for");
+    await eventually(() => app!.output(), (text) => text.includes("F11: full screen asked for"), "the F11 line in the output");
   });
 
   it("zoom keys change the page's zoom, and the next start keeps it", async () => {
