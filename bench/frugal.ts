@@ -178,6 +178,16 @@ async function visit(app: BenchApp, labels: string[]): Promise<string[]> {
   return keys;
 }
 
+// The app shows a clock with seconds by default; the same tick added to the bare page shows
+// what one text change a second costs this stack.
+const TICKING_CLOCK = `const time = document.createElement("time");
+  document.body.append(time);
+  const tick = () => { time.textContent = new Date().toLocaleTimeString(undefined, { hour: "2-digit", minute: "2-digit", second: "2-digit" }); };
+  tick();
+  setInterval(tick, 1000);`;
+const IDLE_DASHBOARD = "idle CPU, driven by WebDriver, dashboard";
+const IDLE_AGAINST_CLOCK = "  against a bare view with a clock ticking";
+
 async function idle(pid: number): Promise<number> {
   await wait(SETTLE_MS);
   return treeCpuPercent(pid, IDLE_SECONDS);
@@ -195,7 +205,9 @@ async function referenceByDriver(path: Path): Promise<void> {
     if (!path.isDefault) return;
     // It has one page: "every view" is that page.
     record(`PSS after every view, ${path.label}`, "MiB", "reference", pss);
-    record("idle CPU, driven by WebDriver, dashboard", "%", "reference", await idle(program.pid));
+    record(IDLE_DASHBOARD, "%", "reference", await idle(program.pid));
+    await program.session.execute(TICKING_CLOCK);
+    record(IDLE_AGAINST_CLOCK, "%", "reference", await idle(program.pid));
   } finally {
     await program.close();
     profile.remove();
@@ -214,7 +226,11 @@ async function appByDriver(path: Path, round: number): Promise<void> {
     await wait(SETTLE_MS);
     record(`PSS after start, ${path.label}`, "MiB", "app", mib(treePssKiB(app.pid)));
     const views = await sidebarViews(app);
-    if (path.isDefault) record("idle CPU, driven by WebDriver, dashboard", "%", "app", await idle(app.pid));
+    if (path.isDefault) {
+      const dashboardIdle = await idle(app.pid);
+      record(IDLE_DASHBOARD, "%", "app", dashboardIdle);
+      record(IDLE_AGAINST_CLOCK, "%", "app", dashboardIdle);
+    }
     for (const label of views) {
       if (process.env.FRUGAL_TRACE) console.error(`frugal: visiting ${label}`);
       const [key] = await visit(app, [label]);
