@@ -16,6 +16,7 @@ import { Splash } from "./Splash";
 import { useConnectivity } from "./useConnectivity";
 import { useShellHooks } from "./useShellHooks";
 import { useShellState } from "./useShellState";
+import { useReadyAfterFrame } from "./useReadyAfterFrame";
 import { useMainDrawnMark, useStartSequence } from "./useStartSequence";
 import { useUnlockExpiry } from "./useUnlockExpiry";
 
@@ -37,7 +38,8 @@ export function Shell({ parts, onStarted, startTasks }: ShellProps) {
   useStartSequence(actions.markReady, startTasks);
   useConnectivity(actions.setOnline);
   useUnlockExpiry(actions.dropExpiredUnlocks);
-  useShellHooks(catalogue.shellHooks, { isReady: state.isReady });
+  const areChecksDue = useReadyAfterFrame(state.isReady);
+  useShellHooks(catalogue.shellHooks, { isReady: areChecksDue });
   useReminders(state.isReady);
   useMainDrawnMark(state.isUnlocked && state.isReady);
 

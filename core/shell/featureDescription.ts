@@ -7,7 +7,8 @@ export type StartTask = () => Promise<unknown>;
 
 // What the shell tells its hooks on every render.
 export interface ShellHookState {
-  // False during the splash: application-wide checks wait for it.
+  // False during the splash and until the frame that ends it is drawn: application-wide
+  // checks wait for it.
   isReady: boolean;
 }
 

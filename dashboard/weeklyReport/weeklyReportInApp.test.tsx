@@ -41,6 +41,8 @@ it("opens over the main layout once the splash is over, and Got it! hides it", a
   expect(report()).toBeNull();
 
   await act(() => vi.advanceTimersByTimeAsync(100));
+  // The frame that ends the splash (a fake frame comes within two); the checks follow it.
+  await act(() => vi.advanceTimersByTimeAsync(40));
   expect(screen.getByRole("navigation", { name: "Main" })).toBeTruthy();
   expect(report()?.textContent).toContain("2100");
   fireEvent.click(screen.getByRole("button", { name: "Got it!" }));
@@ -52,6 +54,8 @@ it("is checked behind the lock screen and shown once the app is unlocked", async
   await bindRecordsWith({ ...RECORDS, passwordLock: { enabled: true, hash: await passwordDigest("open sesame") } });
   render(<App />);
   await act(() => vi.advanceTimersByTimeAsync(1_500));
+  // The frame that ends the splash (a fake frame comes within two); the checks follow it.
+  await act(() => vi.advanceTimersByTimeAsync(40));
   expect(screen.getByRole("heading", { name: "Application Locked" })).toBeTruthy();
   expect(rootRecord("weeklyReport").get()).toEqual({ lastShown: "2024-06-10" });
   expect(report()).toBeNull();

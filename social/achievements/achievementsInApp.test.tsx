@@ -33,7 +33,13 @@ it("checks the badges once the splash is over, behind the lock screen too", asyn
   expect(rootRecord("achievements").get()).toEqual([]);
 
   await act(() => vi.advanceTimersByTimeAsync(100));
+  // The frame that ends the splash (a fake frame comes within two); the checks follow it.
+  await act(() => vi.advanceTimersByTimeAsync(40));
   expect(screen.getByRole("heading", { name: "Application Locked" })).toBeTruthy();
-  expect(rootRecord("achievements").get()).toEqual([{ id: "add_photo_1", date: new Date(START.getTime() + 1_500).toISOString() }]);
+  const [badge, ...others] = rootRecord("achievements").get();
+  expect(others).toEqual([]);
+  expect(badge.id).toBe("add_photo_1");
+  expect(Date.parse(badge.date) - START.getTime()).toBeGreaterThanOrEqual(1_500);
+  expect(Date.parse(badge.date) - START.getTime()).toBeLessThanOrEqual(1_540);
   expect(screen.getByRole("status", { hidden: true }).textContent).toContain("Achievement Unlocked: Picture of Progress!");
 });
