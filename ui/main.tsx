@@ -1,3 +1,5 @@
+// First: it chooses how React schedules its work.
+import "./fastScheduling";
 import "./styles.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
