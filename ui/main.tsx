@@ -1,5 +1,3 @@
-// First: it chooses how React schedules its work.
-import "./fastScheduling";
 import "./styles.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
