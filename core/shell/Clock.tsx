@@ -1,33 +1,26 @@
-import { useLayoutEffect, useRef, useState } from "react";
+import { useCallback, useRef, useState } from "react";
+import { useEverySecond } from "../ui/useEverySecond";
 
 // Two-digit hours, minutes and seconds in the user's own locale format.
 export function formatClock(date: Date, locale?: string): string {
   return date.toLocaleTimeString(locale, { hour: "2-digit", minute: "2-digit", second: "2-digit" });
 }
 
-function show(box: HTMLTimeElement, now: Date): void {
-  box.textContent = formatClock(now);
-  box.dateTime = now.toISOString();
-}
-
-// Each second writes the new time straight into its box, without a render: with a render
-// per second, the engine's frame clock kept running, waking the window up to 60 times a
-// second for stretches. The time sits out of flow in a box of fixed size, so a new second
-// lays out and repaints that box alone; in the header's flow, each tick cost the engine
-// twice the work of a bare page's clock.
+// Each second writes the new time straight into its box, without a render. The time sits
+// out of flow in a box of fixed size, so a new second lays out and repaints that box alone;
+// in the header's flow, each tick cost the engine twice the work of a bare page's clock.
 export function Clock() {
   const box = useRef<HTMLTimeElement>(null);
   // The text keeps its length from one second to the next; a spare character allows for
   // a wider glyph.
   const [width] = useState(() => `${formatClock(new Date()).length + 1}ch`);
-  useLayoutEffect(() => {
-    const tick = () => {
-      if (box.current) show(box.current, new Date());
-    };
-    tick();
-    const timer = setInterval(tick, 1_000);
-    return () => clearInterval(timer);
-  }, []);
+  useEverySecond(
+    useCallback((now: Date) => {
+      if (!box.current) return;
+      box.current.textContent = formatClock(now);
+      box.current.dateTime = now.toISOString();
+    }, []),
+  );
   return (
     <span className="relative inline-block h-5 font-mono text-sm" style={{ width }}>
       <time

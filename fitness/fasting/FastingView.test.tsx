@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { Profiler } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setPlatformForTests } from "../../core/platform";
 import { rootRecord } from "../../core/store/rootRecords";
@@ -16,11 +17,16 @@ let toasts: ToastWatch;
 // Timers set by the view itself (the store may have one of its own waiting).
 let viewTimers = () => 0;
 
-async function open(fastingData: unknown = IDLE) {
+// `onRender` counts the view's renders.
+async function open(fastingData: unknown = IDLE, onRender: () => void = noop) {
   await bindRecordsWith({ fastingData });
   const before = vi.getTimerCount();
   viewTimers = () => vi.getTimerCount() - before;
-  render(<FastingView viewKey="fasting" currentDate="2024-05-02" setView={noop} setCurrentDate={noop} workoutDuration="30" setWorkoutDuration={noop} />);
+  render(
+    <Profiler id="fasting" onRender={onRender}>
+      <FastingView viewKey="fasting" currentDate="2024-05-02" setView={noop} setCurrentDate={noop} workoutDuration="30" setWorkoutDuration={noop} />
+    </Profiler>,
+  );
 }
 
 const fasting = () => rootRecord("fastingData").get();
@@ -111,6 +117,16 @@ describe("with a fast running", () => {
     startTime: startTime.toISOString(),
     endTime: endTime.toISOString(),
     ...(count === undefined ? {} : { completedFastsCount: count }),
+  });
+
+  it("counts down each second and moves the bar without rendering again", async () => {
+    const onRender = vi.fn();
+    await open(running(EIGHT_PM, new Date(EIGHT_PM.getTime() + 1_000_000)), onRender);
+    const renders = onRender.mock.calls.length;
+    expect([clock(), bar()]).toEqual(["00:16:40", 0]);
+    advance(3_000);
+    expect([clock(), bar()]).toEqual(["00:16:37", 0.3]);
+    expect(onRender).toHaveBeenCalledTimes(renders);
   });
 
   it("stopping says so, shows the start card again and leaves the count", async () => {
