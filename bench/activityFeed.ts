@@ -19,6 +19,8 @@ const BUILD_ROUNDS = 200;
 const FIRST_VISITS = 5;
 const OPEN_ROUNDS = 15;
 const DAYS = 1826;
+// The rows the view draws first.
+const SCREENFUL = 24;
 
 const today = todayKey();
 const logData = generateHistory(today, DAYS);
@@ -40,7 +42,7 @@ const items = buildActivityFeed(logData, workoutLog, achievements, journal, {}).
 const buildMs: number[] = [];
 for (let round = 0; round < BUILD_ROUNDS; round++) {
   const started = performance.now();
-  buildActivityFeed(logData, workoutLog, achievements, journal, {});
+  buildActivityFeed(logData, workoutLog, achievements, journal, {}).firstItems(SCREENFUL);
   buildMs.push(performance.now() - started);
 }
 
@@ -83,7 +85,7 @@ const { history, bare } = await withPreviewBrowser(async (browser, baseUrl) => (
 }));
 
 console.log(`activity feed: ${DAYS} days of history, ${items} items`);
-console.log(`build the list (${BUILD_ROUNDS} runs, Node): ${spread(buildMs, { upper: 0.95, digits: 2 })}`);
+console.log(`sort the list and make its first ${SCREENFUL} items (${BUILD_ROUNDS} runs, Node): ${spread(buildMs, { upper: 0.95, digits: 2 })}`);
 console.log("open the activity view from the dashboard, script time of the click until the first rows (Chromium):");
 console.log(`  first visit, five years of history (${FIRST_VISITS} pages): ${spread(history.first, { upper: 0.95 })}, ${history.rows} rows drawn`);
 console.log(`  first visit, bare store (${FIRST_VISITS} pages):            ${spread(bare.first, { upper: 0.95 })}`);

@@ -1,4 +1,4 @@
-import { useRef } from "react";
+import { memo, useCallback, useRef } from "react";
 import { ChevronDown, ChevronUp } from "lucide-react";
 import { useRecordValue } from "../store/rootRecords";
 import { LogoMark } from "../ui/LogoMark";
@@ -21,16 +21,18 @@ export interface SidebarProps {
 interface SidebarButtonProps {
   entry: SidebarEntry;
   isCurrent: boolean;
-  onChoose: () => void;
+  onChoose: (entry: SidebarEntry) => void;
   picture?: string | null;
 }
 
-function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonProps) {
+// Kept from one view switch to the next unless its own props change: a switch then draws
+// again only the two buttons whose highlight moves, not every icon of the rail.
+const SidebarButton = memo(function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonProps) {
   const Icon = entry.icon;
   return (
     <button
       type="button"
-      onClick={onChoose}
+      onClick={() => onChoose(entry)}
       aria-current={isCurrent ? "page" : undefined}
       className={`flex w-full flex-col items-center gap-1 rounded-xl px-1 py-2 text-[11px] tall:gap-0.5 tall:py-1 leading-tight transition-colors ${
         isCurrent ? "bg-teal-500/20 text-teal-300" : "text-gray-400 hover:bg-white/5 hover:text-gray-100"
@@ -44,7 +46,7 @@ function SidebarButton({ entry, isCurrent, onChoose, picture }: SidebarButtonPro
       <span className="text-center tall:whitespace-nowrap">{entry.label}</span>
     </button>
   );
-}
+});
 
 // Every entry's visibility hook runs on every render, in catalogue order, so the hook order never changes.
 function useShownEntries(entries: readonly SidebarEntry[]): SidebarEntry[] {
@@ -58,11 +60,14 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
   const listRef = useRef<HTMLUListElement>(null);
   const hints = useScrollHints(listRef, [view, entries.length]);
 
-  const choose = (entry: SidebarEntry) => {
-    if (entry.action === "openStopwatch") onOpenTimer();
-    else if (entry.view) onNavigate(entry.view);
-    onClose();
-  };
+  const choose = useCallback(
+    (entry: SidebarEntry) => {
+      if (entry.action === "openStopwatch") onOpenTimer();
+      else if (entry.view) onNavigate(entry.view);
+      onClose();
+    },
+    [onNavigate, onOpenTimer, onClose],
+  );
   // The timer opens a window, not a view, so it is never the current destination.
   const isCurrent = (entry: SidebarEntry) => entry.view !== undefined && entry.view === view;
   const picture = usePictureUrl(profile?.profilePicture, "thumbnail") ?? null;
@@ -81,7 +86,7 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
         <ul ref={listRef} className="scrollbar-none h-full space-y-1 overflow-y-auto px-2 pb-2 tall:space-y-0">
           {entries.map((entry) => (
             <li key={entry.key}>
-              <SidebarButton entry={entry} isCurrent={isCurrent(entry)} onChoose={() => choose(entry)} />
+              <SidebarButton entry={entry} isCurrent={isCurrent(entry)} onChoose={choose} />
             </li>
           ))}
         </ul>
@@ -94,7 +99,7 @@ export function Sidebar({ view, isOpen, onNavigate, onOpenTimer, onClose }: Side
             key={entry.key}
             entry={entry}
             isCurrent={isCurrent(entry)}
-            onChoose={() => choose(entry)}
+            onChoose={choose}
             picture={entry.key === "profile" ? picture : undefined}
           />
         ))}

@@ -1,4 +1,4 @@
-import { parseDayKey } from "../../core/store/dates";
+import { formatDate, parseDayKey } from "../../core/store/dates";
 
 // 1 January 2024 was a Monday.
 const A_MONDAY = new Date(2024, 0, 1, 12);
@@ -6,11 +6,11 @@ const A_MONDAY = new Date(2024, 0, 1, 12);
 // The locale's short weekday names, Monday first.
 export function weekdayLabels(locale?: string): string[] {
   return Array.from({ length: 7 }, (_, offset) =>
-    new Date(A_MONDAY.getFullYear(), A_MONDAY.getMonth(), A_MONDAY.getDate() + offset, 12).toLocaleDateString(locale, { weekday: "short" }),
+    formatDate(new Date(A_MONDAY.getFullYear(), A_MONDAY.getMonth(), A_MONDAY.getDate() + offset, 12), locale, { weekday: "short" }),
   );
 }
 
 // The locale's numeric date ("1/5/2025" in American English, "5.1.2025" in German).
 export function shortDate(day: string, locale?: string): string {
-  return parseDayKey(day).toLocaleDateString(locale);
+  return formatDate(parseDayKey(day), locale, { year: "numeric", month: "numeric", day: "numeric" });
 }

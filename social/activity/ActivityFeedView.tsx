@@ -4,7 +4,7 @@ import { viewTitle } from "../../core/shell/viewTitle";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { useRevealedRows } from "../../core/ui/useRevealedRows";
-import { buildActivityFeed, feedDate, type FeedItem } from "./activityFeed";
+import { buildActivityFeed, feedDate, type ActivityFeed, type FeedItem } from "./activityFeed";
 
 const longDate = new Intl.DateTimeFormat(undefined, { year: "numeric", month: "long", day: "numeric" });
 
@@ -31,13 +31,13 @@ type FeedRecords = Parameters<typeof buildActivityFeed>;
 
 // Records are replaced, never changed in place, so the same five values give the same
 // list: kept across visits to the view, it is built once per record change.
-let lastBuilt: { records: FeedRecords; items: FeedItem[] } | null = null;
+let lastBuilt: { records: FeedRecords; feed: ActivityFeed } | null = null;
 
-function feedOf(...records: FeedRecords): FeedItem[] {
+function feedOf(...records: FeedRecords): ActivityFeed {
   if (lastBuilt === null || records.some((record, n) => record !== lastBuilt!.records[n])) {
-    lastBuilt = { records, items: buildActivityFeed(...records) };
+    lastBuilt = { records, feed: buildActivityFeed(...records) };
   }
-  return lastBuilt.items;
+  return lastBuilt.feed;
 }
 
 // Five years of history make thousands of items: drawn a screenful at a time.
@@ -47,15 +47,15 @@ export function ActivityFeedView({ viewKey }: ViewProps) {
   const achievements = useRecordValue("achievements");
   const journal = useRecordValue("journal");
   const challenges = useRecordValue("challenges");
-  const items = feedOf(logData, workoutLog, achievements, journal, challenges);
+  const feed = feedOf(logData, workoutLog, achievements, journal, challenges);
   // Never starts again from the top: a badge unlocked while reading must not pull the
   // rows drawn so far away.
-  const revealed = useRevealedRows(items.length, viewKey);
+  const revealed = useRevealedRows(feed.length, viewKey);
 
   return (
     <section aria-label={viewTitle(viewKey)} data-view={viewKey} className="flex flex-col gap-6">
       <h2 className="text-3xl font-bold">My Activity Feed</h2>
-      {items.length === 0 ? (
+      {feed.length === 0 ? (
         <Card className="flex flex-col items-center gap-3 py-12 text-center">
           <Activity className="h-16 w-16 text-gray-500" aria-hidden="true" />
           <h3 className="text-xl font-semibold">Your Activity Feed is Empty</h3>
@@ -63,7 +63,7 @@ export function ActivityFeedView({ viewKey }: ViewProps) {
         </Card>
       ) : (
         <ul aria-label="Activity" className="flex flex-col gap-4">
-          {items.slice(0, revealed.shown).map((item) => (
+          {feed.firstItems(revealed.shown).map((item) => (
             <FeedRow key={item.id} item={item} />
           ))}
           {revealed.hasMore && <li ref={revealed.endRef} aria-hidden="true" className="h-px" />}

@@ -15,8 +15,9 @@ interface Records {
   journal?: Journal;
   challenges?: Challenges;
 }
-const feed = (records: Records) =>
+const build = (records: Records) =>
   buildActivityFeed(records.logData ?? {}, records.workoutLog ?? {}, records.achievements ?? [], records.journal ?? {}, records.challenges ?? {});
+const feed = (records: Records) => build(records).firstItems(Number.POSITIVE_INFINITY);
 const shown = (records: Records) => feed(records).map(({ id, emoji, action }) => [id, emoji, action]);
 
 describe("what each record contributes", () => {
@@ -84,6 +85,21 @@ describe("what each record contributes", () => {
   it("keeps ids unique when entries read without an id share one across days", () => {
     const ids = feed({ workoutLog: { "2024-05-01": [workout(0, "Walk", 20)], "2024-05-02": [workout(0, "Swim", 20)] } }).map((item) => item.id);
     expect(new Set(ids).size).toBe(2);
+  });
+
+  it("makes the same items when asked for them a few at a time", () => {
+    const records: Records = {
+      logData: { "2024-05-01": { meals: [meal(1)] }, "2024-05-02": { meals: [meal(2)] } },
+      workoutLog: { "2024-05-01": [workout(0, "Walk", 20)], "2024-05-02": [workout(0, "Swim", 20), workout(0, "Row", 10)] },
+    };
+    const whole = feed(records);
+    const stepwise = build(records);
+    expect(stepwise.length).toBe(5);
+    expect(stepwise.firstItems(2)).toEqual(whole.slice(0, 2));
+    expect(stepwise.firstItems(0)).toEqual([]);
+    expect(stepwise.firstItems(4)).toEqual(whole.slice(0, 4));
+    expect(stepwise.firstItems(99)).toEqual(whole);
+    expect(new Set(whole.map((item) => item.id)).size).toBe(5);
   });
 });
 

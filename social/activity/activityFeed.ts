@@ -46,51 +46,78 @@ function sortKeyOf(date: string): SortKey {
 
 const moodEmoji = new Map<string, string>(moodEmojis.map(({ id, emoji }) => [id, emoji]));
 
+// A sorted feed whose items are made only when first asked for: five years of history
+// hold thousands of entries, and making each one's texts and unique id took longer than
+// a frame while the view shows a screenful.
+export interface ActivityFeed {
+  readonly length: number;
+  // The first `count` items (all of them when there are fewer).
+  firstItems(count: number): FeedItem[];
+}
+
+interface Entry {
+  key: SortKey;
+  make: () => FeedItem;
+}
+
 export function buildActivityFeed(
   logData: LogData,
   workoutLog: WorkoutLog,
   achievements: readonly Achievement[],
   journal: Journal,
   challenges: Challenges,
-): FeedItem[] {
-  const gathered: Array<{ item: FeedItem; key: SortKey }> = [];
-  const usedIds = new Set<string>();
-  const add = (id: string, date: string, emoji: string, action: string, key: SortKey = sortKeyOf(date)) => {
-    // Entries read without an id are numbered by position, so two days can both hold a
-    // "workout-0"; the later one gets a suffix rather than sharing the key.
-    let unique = id;
-    for (let n = 2; usedIds.has(unique); n++) unique = `${id}-${n}`;
-    usedIds.add(unique);
-    gathered.push({ item: { id: unique, date, emoji, action }, key });
-  };
+): ActivityFeed {
+  const entries: Entry[] = [];
+  const add = (make: () => FeedItem, key: SortKey) => entries.push({ key, make });
 
   for (const [day, log] of Object.entries(logData)) {
     const meals = Array.isArray(log?.meals) ? log.meals.length : 0;
-    if (meals > 0) add(`log-${day}`, day, "🍽️", `Logged ${meals} meal(s).`);
+    if (meals > 0) add(() => ({ id: `log-${day}`, date: day, emoji: "🍽️", action: `Logged ${meals} meal(s).` }), sortKeyOf(day));
   }
   for (const [day, workouts] of Object.entries(workoutLog)) {
     const key = sortKeyOf(day);
     for (const workout of workouts) {
-      add(`workout-${workout.id}`, day, "💪", `Completed a ${workout.duration} min workout: ${unescapeHtml(workout.name)}.`, key);
+      const action = () => `Completed a ${workout.duration} min workout: ${unescapeHtml(workout.name)}.`;
+      add(() => ({ id: `workout-${workout.id}`, date: day, emoji: "💪", action: action() }), key);
     }
   }
   for (const achievement of achievements) {
     const name = achievementOf(achievement.id)?.name ?? "a new achievement";
-    add(`ach-${achievement.id}`, achievement.date, "🏆", `Unlocked Achievement: ${name}!`);
+    add(() => ({ id: `ach-${achievement.id}`, date: achievement.date, emoji: "🏆", action: `Unlocked Achievement: ${name}!` }), sortKeyOf(achievement.date));
   }
   for (const [day, entry] of Object.entries(journal)) {
     const hasNote = entry.note !== "";
     if (!hasNote && !entry.mood) continue;
     const emoji = (entry.mood && moodEmoji.get(entry.mood)) || "📝";
-    add(`journal-${day}`, day, emoji, hasNote ? "Wrote a journal entry." : `Felt ${entry.mood}.`);
+    add(() => ({ id: `journal-${day}`, date: day, emoji, action: hasNote ? "Wrote a journal entry." : `Felt ${entry.mood}.` }), sortKeyOf(day));
   }
   for (const [challengeId, challenge] of Object.entries(challenges)) {
     const name = challengeOf(challengeId)?.name;
     const action = name === undefined ? "Completed a challenge!" : `Completed the challenge: ${name}!`;
-    (challenge.completedAt ?? []).forEach((moment, run) => add(`challenge-${challengeId}-${run + 1}`, moment, "🏅", action));
+    (challenge.completedAt ?? []).forEach((moment, run) =>
+      add(() => ({ id: `challenge-${challengeId}-${run + 1}`, date: moment, emoji: "🏅", action }), sortKeyOf(moment)),
+    );
   }
 
   // Newest first; equal moments keep the order they were gathered in (Array sort is stable).
-  gathered.sort((a, b) => (a.key.day === b.key.day ? b.key.clock - a.key.clock : a.key.day < b.key.day ? 1 : -1));
-  return gathered.map(({ item }) => item);
+  entries.sort((a, b) => (a.key.day === b.key.day ? b.key.clock - a.key.clock : a.key.day < b.key.day ? 1 : -1));
+
+  const made: FeedItem[] = [];
+  const usedIds = new Set<string>();
+  return {
+    length: entries.length,
+    firstItems(count) {
+      const wanted = Math.min(count, entries.length);
+      while (made.length < wanted) {
+        const item = entries[made.length]!.make();
+        // Entries read without an id are numbered by position, so two days can both hold a
+        // "workout-0"; the one further down gets a suffix rather than sharing the key.
+        let unique = item.id;
+        for (let n = 2; usedIds.has(unique); n++) unique = `${item.id}-${n}`;
+        usedIds.add(unique);
+        made.push(unique === item.id ? item : { ...item, id: unique });
+      }
+      return made.slice(0, wanted);
+    },
+  };
 }
