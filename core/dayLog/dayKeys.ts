@@ -1,4 +1,4 @@
-import { dayKey, parseDayKey } from "../store/dates";
+import { dayKey, formatDate, parseDayKey } from "../store/dates";
 
 // Moves a day key by whole calendar days. Worked at local noon, so a daylight-saving
 // change (or a zone whose clocks skip midnight) can never push it onto another day.
@@ -24,5 +24,5 @@ export function dayTitle(key: string, now: Date = new Date(), locale?: string): 
   const today = dayKey(now);
   if (key === today) return "Today";
   if (key === shiftDayKey(today, -1)) return "Yesterday";
-  return parseDayKey(key).toLocaleDateString(locale, { weekday: "long", month: "short", day: "numeric" });
+  return formatDate(parseDayKey(key), locale, { weekday: "long", month: "short", day: "numeric" });
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dayKey, formatDate, parseDayKey, weekStart } from "./dates";
+import { dayKey, formatDate, NUMERIC_DATE, parseDayKey, weekStart } from "./dates";
 
 describe("dayKey", () => {
   it.each([
@@ -77,5 +77,9 @@ describe("formatDate", () => {
     ["en-US", { weekday: "long", month: "long", day: "numeric" }],
   ] as const)("%s %j writes what toLocaleDateString writes", (locale, options) => {
     expect(formatDate(date, locale, options)).toBe(date.toLocaleDateString(locale, options));
+  });
+
+  it.each(["en-US", "de-DE", "ja-JP", undefined])("%s: the numeric date is what toLocaleDateString writes with no options", (locale) => {
+    expect(formatDate(date, locale, NUMERIC_DATE)).toBe(date.toLocaleDateString(locale));
   });
 });

@@ -25,6 +25,9 @@ export function weekStart(date: Date | string): Date {
 
 const formats = new Map<string, Intl.DateTimeFormat>();
 
+// What toLocaleDateString(locale) writes with no options: the locale's numeric date.
+export const NUMERIC_DATE: Intl.DateTimeFormatOptions = { year: "numeric", month: "numeric", day: "numeric" };
+
 // The date as toLocaleDateString(locale, options) writes it, for options naming at least
 // one field. Building a format costs far more than using it, and views write dozens of
 // dates per render, so each locale and set of options is built once.

@@ -1,4 +1,5 @@
 import type { ProgressPhoto } from "../../core/records/body";
+import { formatDate, NUMERIC_DATE } from "../../core/store/dates";
 
 // Milliseconds plus a random fraction, so two photos added in one millisecond still differ.
 export function newPhotoId(now: number, random: number): number {
@@ -25,5 +26,5 @@ export function photoDateText(date: string): string {
   if (!DAY_KEY.test(date)) return "—";
   const [year, month, day] = date.split("-").map(Number);
   const shown = new Date(year, month - 1, day);
-  return Number.isNaN(shown.getTime()) ? "—" : shown.toLocaleDateString();
+  return Number.isNaN(shown.getTime()) ? "—" : formatDate(shown, undefined, NUMERIC_DATE);
 }

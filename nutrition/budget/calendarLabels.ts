@@ -1,4 +1,4 @@
-import { formatDate, parseDayKey } from "../../core/store/dates";
+import { formatDate, NUMERIC_DATE, parseDayKey } from "../../core/store/dates";
 
 // 1 January 2024 was a Monday.
 const A_MONDAY = new Date(2024, 0, 1, 12);
@@ -12,5 +12,5 @@ export function weekdayLabels(locale?: string): string[] {
 
 // The locale's numeric date ("1/5/2025" in American English, "5.1.2025" in German).
 export function shortDate(day: string, locale?: string): string {
-  return formatDate(parseDayKey(day), locale, { year: "numeric", month: "numeric", day: "numeric" });
+  return formatDate(parseDayKey(day), locale, NUMERIC_DATE);
 }

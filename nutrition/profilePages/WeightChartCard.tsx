@@ -1,5 +1,5 @@
 import type { WeightLog } from "../../core/records/body";
-import { parseDayKey } from "../../core/store/dates";
+import { formatDate, parseDayKey } from "../../core/store/dates";
 import { Card } from "../../core/ui/Card";
 import { CardHeader } from "./profileParts";
 import { weightChart } from "./weightChart";
@@ -7,7 +7,7 @@ import { weightChart } from "./weightChart";
 const BOX = { width: 800, height: 220, inset: 12 };
 const SHORT_DATE: Intl.DateTimeFormatOptions = { month: "short", day: "numeric" };
 
-const shortDate = (day: string) => parseDayKey(day).toLocaleDateString(undefined, SHORT_DATE);
+const shortDate = (day: string) => formatDate(parseDayKey(day), undefined, SHORT_DATE);
 
 // Every logged weighing, drawn as a plain SVG line like the dashboard's rings.
 export function WeightChartCard({ weightLog, goalWeight }: { weightLog: WeightLog; goalWeight: number | undefined }) {

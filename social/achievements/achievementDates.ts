@@ -1,3 +1,5 @@
+import { formatDate, NUMERIC_DATE } from "../../core/store/dates";
+
 // How unlock moments are shown, in the user's locale. An unreadable stored moment shows
 // nothing rather than "Invalid Date".
 const readable = (moment: string) => {
@@ -6,11 +8,11 @@ const readable = (moment: string) => {
 };
 
 export function shortUnlockDate(moment: string, locale?: string): string {
-  return readable(moment)?.toLocaleDateString(locale) ?? "";
+  const date = readable(moment);
+  return date ? formatDate(date, locale, NUMERIC_DATE) : "";
 }
 
 export function longUnlockMoment(moment: string, locale?: string): string {
-  return (
-    readable(moment)?.toLocaleString(locale, { year: "numeric", month: "long", day: "numeric", hour: "numeric", minute: "2-digit" }) ?? ""
-  );
+  const date = readable(moment);
+  return date ? formatDate(date, locale, { year: "numeric", month: "long", day: "numeric", hour: "numeric", minute: "2-digit" }) : "";
 }

@@ -2,7 +2,7 @@ import { useId } from "react";
 import { CalendarCheck, CircleCheck, Dumbbell, Salad, Trophy, Wallet, type LucideIcon } from "lucide-react";
 import { showOutcome } from "../../core/notifications/outcome";
 import type { ChallengeEntry } from "../../core/records/achievements";
-import { parseDayKey } from "../../core/store/dates";
+import { formatDate, NUMERIC_DATE, parseDayKey } from "../../core/store/dates";
 import { Card } from "../../core/ui/Card";
 import { formatEuros } from "../../nutrition/budget/money";
 import type { ChallengeDefinition, ChallengeType } from "./challengeDefinitions";
@@ -12,13 +12,13 @@ import { isRunning } from "./challengeTransforms";
 
 const typeIcons: Record<ChallengeType, LucideIcon> = { diet: Salad, activity: Dumbbell, consistency: CalendarCheck, finance: Wallet };
 
-const shortDay = (day: string) => parseDayKey(day).toLocaleDateString();
+const shortDay = (day: string) => formatDate(parseDayKey(day), undefined, NUMERIC_DATE);
 
 function completedText(completedAt: readonly string[]): string | null {
   const moment = Date.parse(completedAt.at(-1) ?? "");
   if (!Number.isFinite(moment)) return null;
   const times = completedAt.length > 1 ? ` (${completedAt.length} times)` : "";
-  return `Completed on ${new Date(moment).toLocaleDateString()}${times}`;
+  return `Completed on ${formatDate(new Date(moment), undefined, NUMERIC_DATE)}${times}`;
 }
 
 function missText(definition: ChallengeDefinition, entry: ChallengeEntry, progress: ChallengeProgress): string {
