@@ -7,6 +7,7 @@ import { saveJournalEntry, saveSleep } from "../core/dayLog/wellbeingOperations"
 import { isRefused, showOutcome } from "../core/notifications/outcome";
 import type { MealEntry } from "../core/records/foodLog";
 import { todayKey } from "../core/store/dates";
+import { memoLast } from "../core/store/memoLast";
 import { useRecordValue } from "../core/store/rootRecords";
 import type { ViewProps } from "../core/shell/viewProps";
 import { viewTitle } from "../core/shell/viewTitle";
@@ -26,6 +27,9 @@ import { contextualTip } from "./weather";
 import { WeatherCard } from "./WeatherCard";
 import { unescapeHtml } from "../core/store/escapeHtml";
 import { MealFigures } from "../core/meals/MealFigures";
+
+// Walks back up to a year of days: kept across visits and renders while the log and the day stay.
+const streakOf = memoLast(loggingStreak);
 
 // A goal as stored, or a dash when it is not set.
 const shownGoal = (goal: number | undefined) => (goal === undefined ? "—" : String(goal));
@@ -51,7 +55,7 @@ export function DashboardView({ viewKey, currentDate }: ViewProps) {
   const adjustedGoals = dayAdjustedGoals(goals, sleepEntry);
   const balance = calorieBalance(dailyData.meals, dailyWorkoutData, adjustedGoals.calories);
   const week = weeklyProgress(logData, currentDate, goals.calories);
-  const streak = loggingStreak(logData, todayKey());
+  const streak = streakOf(logData, todayKey());
   const plan = todaysPlanDay(activeWorkoutPlan, customWorkoutPlans);
   // Stored escaped; the greeting and the tip show the name as typed.
   const profileName = unescapeHtml(profile.name);

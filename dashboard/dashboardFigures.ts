@@ -3,7 +3,7 @@ import type { SleepEntry } from "../core/records/body";
 import type { LogData, MealEntry } from "../core/records/foodLog";
 import type { Goals } from "../core/records/profile";
 import type { WorkoutEntry } from "../core/records/workouts";
-import { dayKey, weekStart } from "../core/store/dates";
+import { dayKey, parseDayKey, weekStart } from "../core/store/dates";
 
 export function greeting(hour: number): string {
   if (hour < 12) return "Good Morning";
@@ -74,8 +74,14 @@ const STREAK_LOOKBACK_DAYS = 364;
 export function loggingStreak(logData: LogData, today: string): number {
   const has = (key: string) => Object.prototype.hasOwnProperty.call(logData, key);
   if (!has(today)) return 0;
+  // One date walked back a day at a time, at noon so a clock change cannot skip a day.
+  const day = parseDayKey(today);
+  day.setHours(12);
   let streak = 1;
-  for (let back = 1; back <= STREAK_LOOKBACK_DAYS && has(shiftDayKey(today, -back)); back += 1) streak += 1;
+  for (; streak <= STREAK_LOOKBACK_DAYS; streak += 1) {
+    day.setDate(day.getDate() - 1);
+    if (!has(dayKey(day))) break;
+  }
   return streak;
 }
 

@@ -3,25 +3,17 @@ import { Settings } from "lucide-react";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
 import type { LogData } from "../../core/records/foodLog";
+import { memoLast } from "../../core/store/memoLast";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { budgetFigures } from "./budgetProgress";
 import { HighCostCard } from "./HighCostCard";
 import { MonthlyProgressCard } from "./MonthlyProgressCard";
-import { highCostItems, monthSpending, weekSpending, type CostlyItem } from "./spending";
+import { highCostItems, monthSpending, weekSpending } from "./spending";
 import { SummaryCard } from "./SummaryCard";
 import { WeekSpendingCard } from "./WeekSpendingCard";
 
-// The costliest items look through the whole history. Records are replaced, never changed
-// in place, so the list is kept per food log across visits to the view.
-const costliestByLog = new WeakMap<LogData, CostlyItem[]>();
-function costliestOf(logData: LogData): CostlyItem[] {
-  let items = costliestByLog.get(logData);
-  if (!items) {
-    items = highCostItems(logData);
-    costliestByLog.set(logData, items);
-  }
-  return items;
-}
+// The costliest items look through the whole history: kept across visits to the view.
+const costliestOf = memoLast((logData: LogData) => highCostItems(logData));
 
 // Compares against the shell's selected day: the day last chosen on a dated view.
 export function BudgetTrackerView({ viewKey, currentDate, setView }: ViewProps) {

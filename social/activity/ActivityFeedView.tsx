@@ -1,10 +1,11 @@
 import { Activity } from "lucide-react";
 import type { ViewProps } from "../../core/shell/viewProps";
 import { viewTitle } from "../../core/shell/viewTitle";
+import { memoLast } from "../../core/store/memoLast";
 import { useRecordValue } from "../../core/store/rootRecords";
 import { Card } from "../../core/ui/Card";
 import { useRevealedRows } from "../../core/ui/useRevealedRows";
-import { buildActivityFeed, feedDate, type ActivityFeed, type FeedItem } from "./activityFeed";
+import { buildActivityFeed, feedDate, type FeedItem } from "./activityFeed";
 
 const longDate = new Intl.DateTimeFormat(undefined, { year: "numeric", month: "long", day: "numeric" });
 
@@ -27,18 +28,8 @@ function FeedRow({ item }: { item: FeedItem }) {
   );
 }
 
-type FeedRecords = Parameters<typeof buildActivityFeed>;
-
-// Records are replaced, never changed in place, so the same five values give the same
-// list: kept across visits to the view, it is built once per record change.
-let lastBuilt: { records: FeedRecords; feed: ActivityFeed } | null = null;
-
-function feedOf(...records: FeedRecords): ActivityFeed {
-  if (lastBuilt === null || records.some((record, n) => record !== lastBuilt!.records[n])) {
-    lastBuilt = { records, feed: buildActivityFeed(...records) };
-  }
-  return lastBuilt.feed;
-}
+// Kept across visits to the view: built once per record change.
+const feedOf = memoLast(buildActivityFeed);
 
 // Five years of history make thousands of items: drawn a screenful at a time.
 export function ActivityFeedView({ viewKey }: ViewProps) {
