@@ -151,6 +151,26 @@ describe("order", () => {
     ]);
   });
 
+  it("gathers a badge of midnight and a record under a timed key into their day", () => {
+    const midnight = new Date(2024, 4, 2).toISOString();
+    const records: Records = {
+      logData: { "2024-05-02": { meals: [meal(1)] }, "2024-05-01": { meals: [meal(2)] }, [new Date(2024, 4, 2, 8).toISOString()]: { meals: [meal(3)] } },
+      workoutLog: { "2024-05-02": [workout(4, "Row", 10)] },
+      journal: { "2024-05-02": { note: "x", mood: null } },
+      achievements: [{ id: "log_1_day", date: midnight }],
+    };
+    const items = feed(records);
+    expect(items.map((item) => item.id)).toEqual([
+      `log-${new Date(2024, 4, 2, 8).toISOString()}`,
+      "log-2024-05-02",
+      "workout-4",
+      "ach-log_1_day",
+      "journal-2024-05-02",
+      "log-2024-05-01",
+    ]);
+    expect(build(records).length).toBe(items.length);
+  });
+
   it("puts items whose date cannot be read last, with no moment to show", () => {
     const items = feed({
       achievements: [{ id: "log_1_day", date: "" }],

@@ -46,19 +46,27 @@ function sortKeyOf(date: string): SortKey {
 
 const moodEmoji = new Map<string, string>(moodEmojis.map(({ id, emoji }) => [id, emoji]));
 
-// A sorted feed whose items are made only when first asked for: five years of history
-// hold thousands of entries, and making each one's texts and unique id took longer than
-// a frame while the view shows a screenful.
+// A sorted feed whose items are made only when first asked for, newest day first: five
+// years of history hold thousands of items, and gathering and sorting them all took longer
+// than a frame while the view shows a screenful.
 export interface ActivityFeed {
   readonly length: number;
   // The first `count` items (all of them when there are fewer).
   firstItems(count: number): FeedItem[];
 }
 
+// Equal moments keep the order of the kinds in which the feed gathers them.
+const KIND = { meals: 0, workout: 1, badge: 2, journal: 3, challenge: 4 } as const;
+
 interface Entry {
   key: SortKey;
+  kind: number;
+  // Order within the kind.
+  seq: number;
   make: () => FeedItem;
 }
+
+const newestFirst = (a: Entry, b: Entry) => b.key.clock - a.key.clock || a.kind - b.kind || a.seq - b.seq;
 
 export function buildActivityFeed(
   logData: LogData,
@@ -67,49 +75,102 @@ export function buildActivityFeed(
   journal: Journal,
   challenges: Challenges,
 ): ActivityFeed {
-  const entries: Entry[] = [];
-  const add = (make: () => FeedItem, key: SortKey) => entries.push({ key, make });
-
-  for (const [day, log] of Object.entries(logData)) {
+  const mealsEntry = (day: string, log: LogData[string] | undefined, seq: number): Entry | null => {
     const meals = Array.isArray(log?.meals) ? log.meals.length : 0;
-    if (meals > 0) add(() => ({ id: `log-${day}`, date: day, emoji: "🍽️", action: `Logged ${meals} meal(s).` }), sortKeyOf(day));
+    if (meals === 0) return null;
+    return { key: sortKeyOf(day), kind: KIND.meals, seq, make: () => ({ id: `log-${day}`, date: day, emoji: "🍽️", action: `Logged ${meals} meal(s).` }) };
+  };
+  const workoutEntries = (day: string, workouts: WorkoutLog[string], seq: number): Entry[] => {
+    const key = sortKeyOf(day);
+    return workouts.map((workout, n) => ({
+      key,
+      kind: KIND.workout,
+      seq: seq + n,
+      make: () => ({ id: `workout-${workout.id}`, date: day, emoji: "💪", action: `Completed a ${workout.duration} min workout: ${unescapeHtml(workout.name)}.` }),
+    }));
+  };
+  const journalEntry = (day: string, entry: Journal[string] | undefined, seq: number): Entry | null => {
+    if (!entry) return null;
+    const hasNote = entry.note !== "";
+    if (!hasNote && !entry.mood) return null;
+    const emoji = (entry.mood && moodEmoji.get(entry.mood)) || "📝";
+    return { key: sortKeyOf(day), kind: KIND.journal, seq, make: () => ({ id: `journal-${day}`, date: day, emoji, action: hasNote ? "Wrote a journal entry." : `Felt ${entry.mood}.` }) };
+  };
+
+  // Days of the per-day records are counted now and gathered when the list reaches them;
+  // everything with its own moment (badges, challenges, a record under a key that is not
+  // a day) is gathered now, by its day.
+  let length = 0;
+  const days = new Set<string>();
+  const stamped = new Map<string, Entry[]>();
+  const stamp = (entry: Entry | null) => {
+    if (!entry) return;
+    const ofDay = stamped.get(entry.key.day);
+    if (ofDay) ofDay.push(entry);
+    else stamped.set(entry.key.day, [entry]);
+  };
+  let seq = 0;
+  for (const [day, log] of Object.entries(logData)) {
+    if (!Array.isArray(log?.meals) || log.meals.length === 0) continue;
+    length += 1;
+    if (DAY_KEY.test(day)) days.add(day);
+    else stamp(mealsEntry(day, log, seq++));
   }
   for (const [day, workouts] of Object.entries(workoutLog)) {
-    const key = sortKeyOf(day);
-    for (const workout of workouts) {
-      const action = () => `Completed a ${workout.duration} min workout: ${unescapeHtml(workout.name)}.`;
-      add(() => ({ id: `workout-${workout.id}`, date: day, emoji: "💪", action: action() }), key);
+    length += workouts.length;
+    if (DAY_KEY.test(day)) days.add(day);
+    else {
+      workoutEntries(day, workouts, seq).forEach(stamp);
+      seq += workouts.length;
     }
   }
-  for (const achievement of achievements) {
+  achievements.forEach((achievement, n) => {
     const name = achievementOf(achievement.id)?.name ?? "a new achievement";
-    add(() => ({ id: `ach-${achievement.id}`, date: achievement.date, emoji: "🏆", action: `Unlocked Achievement: ${name}!` }), sortKeyOf(achievement.date));
-  }
+    length += 1;
+    stamp({ key: sortKeyOf(achievement.date), kind: KIND.badge, seq: n, make: () => ({ id: `ach-${achievement.id}`, date: achievement.date, emoji: "🏆", action: `Unlocked Achievement: ${name}!` }) });
+  });
   for (const [day, entry] of Object.entries(journal)) {
-    const hasNote = entry.note !== "";
-    if (!hasNote && !entry.mood) continue;
-    const emoji = (entry.mood && moodEmoji.get(entry.mood)) || "📝";
-    add(() => ({ id: `journal-${day}`, date: day, emoji, action: hasNote ? "Wrote a journal entry." : `Felt ${entry.mood}.` }), sortKeyOf(day));
+    if (entry.note === "" && !entry.mood) continue;
+    length += 1;
+    if (DAY_KEY.test(day)) days.add(day);
+    else stamp(journalEntry(day, entry, seq++));
   }
   for (const [challengeId, challenge] of Object.entries(challenges)) {
     const name = challengeOf(challengeId)?.name;
     const action = name === undefined ? "Completed a challenge!" : `Completed the challenge: ${name}!`;
-    (challenge.completedAt ?? []).forEach((moment, run) =>
-      add(() => ({ id: `challenge-${challengeId}-${run + 1}`, date: moment, emoji: "🏅", action }), sortKeyOf(moment)),
-    );
+    (challenge.completedAt ?? []).forEach((moment, run) => {
+      length += 1;
+      stamp({ key: sortKeyOf(moment), kind: KIND.challenge, seq: seq++, make: () => ({ id: `challenge-${challengeId}-${run + 1}`, date: moment, emoji: "🏅", action }) });
+    });
   }
+  for (const day of stamped.keys()) if (day !== "") days.add(day);
+  // Newest day first; items whose date cannot be read come after the oldest.
+  const order = [...days].sort().reverse();
+  order.push("");
 
-  // Newest first; equal moments keep the order they were gathered in (Array sort is stable).
-  entries.sort((a, b) => (a.key.day === b.key.day ? b.key.clock - a.key.clock : a.key.day < b.key.day ? 1 : -1));
+  const entriesOfDay = (day: string): Entry[] => {
+    const entries = [...(stamped.get(day) ?? [])];
+    if (day === "") return entries.sort(newestFirst);
+    const push = (entry: Entry | null) => entry && entries.push(entry);
+    if (Object.hasOwn(logData, day)) push(mealsEntry(day, logData[day], 0));
+    if (Object.hasOwn(workoutLog, day)) entries.push(...workoutEntries(day, workoutLog[day]!, 0));
+    if (Object.hasOwn(journal, day)) push(journalEntry(day, journal[day], 0));
+    return entries.sort(newestFirst);
+  };
 
   const made: FeedItem[] = [];
   const usedIds = new Set<string>();
+  let nextDay = 0;
+  let queued: Entry[] = [];
   return {
-    length: entries.length,
+    length,
     firstItems(count) {
-      const wanted = Math.min(count, entries.length);
+      const wanted = Math.min(count, length);
       while (made.length < wanted) {
-        const item = entries[made.length]!.make();
+        while (queued.length === 0 && nextDay < order.length) queued = entriesOfDay(order[nextDay++]!);
+        const entry = queued.shift();
+        if (!entry) break;
+        const item = entry.make();
         // Entries read without an id are numbered by position, so two days can both hold a
         // "workout-0"; the one further down gets a suffix rather than sharing the key.
         let unique = item.id;
