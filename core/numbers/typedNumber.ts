@@ -19,7 +19,9 @@ export type TypedNumber =
 
 const DECIMAL = /^-?(\d+([.,]\d*)?|[.,]\d+)$/;
 
-const shown = (n: number) => n.toLocaleString("en-US", { maximumFractionDigits: 2 });
+// Built once: a form checks its numbers on every render, and each toLocaleString builds a format.
+const figure = new Intl.NumberFormat("en-US", { maximumFractionDigits: 2 });
+const shown = (n: number) => figure.format(n);
 
 export function rangeMessage(range: NumberRange): string {
   const what = range.label ?? (range.whole ? "a whole number" : "a number");

@@ -28,15 +28,19 @@ const formats = new Map<string, Intl.DateTimeFormat>();
 // What toLocaleDateString(locale) writes with no options: the locale's numeric date.
 export const NUMERIC_DATE: Intl.DateTimeFormatOptions = { year: "numeric", month: "numeric", day: "numeric" };
 
-// The date as toLocaleDateString(locale, options) writes it, for options naming at least
-// one field. Building a format costs far more than using it, and views write dozens of
-// dates per render, so each locale and set of options is built once.
-export function formatDate(date: Date, locale: string | undefined, options: Intl.DateTimeFormatOptions): string {
+// Building a format costs far more than using it, and views write dozens of dates per
+// render, so each locale and set of options is built once.
+export function dateFormat(locale: string | undefined, options: Intl.DateTimeFormatOptions): Intl.DateTimeFormat {
   const key = `${locale ?? ""}|${JSON.stringify(options)}`;
   let format = formats.get(key);
   if (!format) {
     format = new Intl.DateTimeFormat(locale, options);
     formats.set(key, format);
   }
-  return format.format(date);
+  return format;
+}
+
+// The date as toLocaleDateString(locale, options) writes it, for options naming at least one field.
+export function formatDate(date: Date, locale: string | undefined, options: Intl.DateTimeFormatOptions): string {
+  return dateFormat(locale, options).format(date);
 }

@@ -3,7 +3,7 @@ import { mealTotals } from "../../core/meals/mealTotals";
 import type { LogData } from "../../core/records/foodLog";
 import type { Goals } from "../../core/records/profile";
 import type { WorkoutLog } from "../../core/records/workouts";
-import { parseDayKey } from "../../core/store/dates";
+import { dateFormat, parseDayKey } from "../../core/store/dates";
 import { dayMacroScores, type MacroScores } from "./macroScores";
 import type { ReportPeriod, ReportRangeKey } from "./reportRange";
 
@@ -63,12 +63,11 @@ function thinned(indexes: readonly number[], maxLabels: number): Set<number> {
 }
 
 // Labels of the columns: weekday names for a week of days, dates for longer ranges,
-// month names under the weeks that hold a month's 1st for a year. One formatter per
-// kind of text: making one per label would cost more than drawing the charts.
+// month names under the weeks that hold a month's 1st for a year.
 export function periodLabels(periods: readonly ReportPeriod[], range: ReportRangeKey, maxLabels: number, locale?: string): PeriodLabel[] {
   const dateOf = (key: string) => parseDayKey(key);
   if (range === "days7") {
-    const weekday = new Intl.DateTimeFormat(locale, { weekday: "short" });
+    const weekday = dateFormat(locale, { weekday: "short" });
     return periods.map(({ first }) => ({ key: first, axis: weekday.format(dateOf(first)), hover: "" }));
   }
   if (range !== "year") {
@@ -76,8 +75,8 @@ export function periodLabels(periods: readonly ReportPeriod[], range: ReportRang
       periods.map((_, index) => index),
       maxLabels,
     );
-    const axisDate = new Intl.DateTimeFormat(locale, { month: "short", day: "numeric" });
-    const hoverDate = new Intl.DateTimeFormat(locale, { weekday: "short", month: "short", day: "numeric" });
+    const axisDate = dateFormat(locale, { month: "short", day: "numeric" });
+    const hoverDate = dateFormat(locale, { weekday: "short", month: "short", day: "numeric" });
     return periods.map(({ first }, index) => ({
       key: first,
       axis: shown.has(index) ? axisDate.format(dateOf(first)) : "",
@@ -85,7 +84,7 @@ export function periodLabels(periods: readonly ReportPeriod[], range: ReportRang
     }));
   }
   // A week holds a month's 1st when its Sunday falls in another month than its Monday, or it starts on the 1st.
-  const monthName = new Intl.DateTimeFormat(locale, { month: "short" });
+  const monthName = dateFormat(locale, { month: "short" });
   const monthStarts = new Map<number, string>();
   periods.forEach(({ first }, index) => {
     const monday = dateOf(first);
@@ -94,7 +93,7 @@ export function periodLabels(periods: readonly ReportPeriod[], range: ReportRang
     if (month) monthStarts.set(index, monthName.format(month));
   });
   const shown = thinned([...monthStarts.keys()], maxLabels);
-  const weekDate = new Intl.DateTimeFormat(locale, { year: "numeric", month: "short", day: "numeric" });
+  const weekDate = dateFormat(locale, { year: "numeric", month: "short", day: "numeric" });
   return periods.map(({ first }, index) => ({
     key: first,
     axis: shown.has(index) ? (monthStarts.get(index) ?? "") : "",
