@@ -151,6 +151,14 @@ describe("order", () => {
     ]);
   });
 
+  it("puts the newest day first whatever order the days are stored in", () => {
+    const items = feed({
+      logData: { "2024-05-03": { meals: [meal(1)] }, "2024-05-01": { meals: [meal(2)] }, "2024-05-02": { meals: [meal(3)] } },
+      journal: { "2024-05-04": { note: "x", mood: null }, "2023-12-31": { note: "y", mood: null } },
+    });
+    expect(items.map((item) => item.date)).toEqual(["2024-05-04", "2024-05-03", "2024-05-02", "2024-05-01", "2023-12-31"]);
+  });
+
   it("gathers a badge of midnight and a record under a timed key into their day", () => {
     const midnight = new Date(2024, 4, 2).toISOString();
     const records: Records = {

@@ -110,13 +110,16 @@ export function buildActivityFeed(
     else stamped.set(entry.key.day, [entry]);
   };
   let seq = 0;
-  for (const [day, log] of Object.entries(logData)) {
+  // for…in rather than Object.entries: no pair is built for each of thousands of days.
+  for (const day in logData) {
+    const log = logData[day];
     if (!Array.isArray(log?.meals) || log.meals.length === 0) continue;
     length += 1;
     if (DAY_KEY.test(day)) days.add(day);
     else stamp(mealsEntry(day, log, seq++));
   }
-  for (const [day, workouts] of Object.entries(workoutLog)) {
+  for (const day in workoutLog) {
+    const workouts = workoutLog[day]!;
     length += workouts.length;
     if (DAY_KEY.test(day)) days.add(day);
     else {
@@ -129,7 +132,8 @@ export function buildActivityFeed(
     length += 1;
     stamp({ key: sortKeyOf(achievement.date), kind: KIND.badge, seq: n, make: () => ({ id: `ach-${achievement.id}`, date: achievement.date, emoji: "🏆", action: `Unlocked Achievement: ${name}!` }) });
   });
-  for (const [day, entry] of Object.entries(journal)) {
+  for (const day in journal) {
+    const entry = journal[day]!;
     if (entry.note === "" && !entry.mood) continue;
     length += 1;
     if (DAY_KEY.test(day)) days.add(day);
@@ -144,8 +148,11 @@ export function buildActivityFeed(
     });
   }
   for (const day of stamped.keys()) if (day !== "") days.add(day);
-  // Newest day first; items whose date cannot be read come after the oldest.
-  const order = [...days].sort().reverse();
+  // Newest day first; items whose date cannot be read come after the oldest. The store
+  // hands days over in order, so the sort is mostly skipped.
+  const order = [...days];
+  if (order.some((day, n) => n > 0 && order[n - 1]! > day)) order.sort();
+  order.reverse();
   order.push("");
 
   const entriesOfDay = (day: string): Entry[] => {
