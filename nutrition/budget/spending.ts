@@ -72,8 +72,9 @@ const ranksAbove = (a: CostlyItem, b: CostlyItem) => a.cost > b.cost || (a.cost 
 // The costliest meals of the whole log (cost above 0), highest first.
 export function highCostItems(logData: LogData, limit = 5): CostlyItem[] {
   const top: CostlyItem[] = [];
-  for (const [day, log] of Object.entries(logData)) {
-    const meals = log?.meals;
+  // for…in rather than Object.entries: no pair is built for each of thousands of days.
+  for (const day in logData) {
+    const meals = logData[day]?.meals;
     if (!Array.isArray(meals)) continue;
     for (const meal of meals) {
       const cost = costOf(meal);
