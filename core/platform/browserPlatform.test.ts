@@ -95,7 +95,29 @@ function storageRefusing(refused: string, initial: Record<string, string>) {
   return { storage, items };
 }
 
+// A Storage over a map that holds at most `room` characters of values, as a quota does.
+function storageWithRoom(room: number, initial: Record<string, string>) {
+  const items = new Map(Object.entries(initial));
+  const used = () => [...items.values()].reduce((total, value) => total + value.length, 0);
+  const storage = {
+    getItem: (key: string) => items.get(key) ?? null,
+    setItem: (key: string, value: string) => {
+      if (used() - (items.get(key)?.length ?? 0) + value.length > room) throw new DOMException("quota exceeded", "QuotaExceededError");
+      items.set(key, value);
+    },
+    removeItem: (key: string) => void items.delete(key),
+  } as Storage;
+  return { storage, items };
+}
+
 describe("browser store commit", () => {
+  it("fits a record moved to other keys into the room it leaves", async () => {
+    const { storage, items } = storageWithRoom(10, { whole: "aaaaaaaa" });
+    await createBrowserPlatform(storage, () => {}).store.commit({ set: { "whole/1": "aaaa", "whole/2": "aaaa" }, remove: ["whole"] });
+    expect(Object.fromEntries(items)).toEqual({ "whole/1": "aaaa", "whole/2": "aaaa" });
+  });
+
+
   it("applies every set and removal", async () => {
     const { storage, items } = storageRefusing("none", { old: "1", gone: "2" });
     await createBrowserPlatform(storage, () => {}).store.commit({ set: { old: "3", added: "4" }, remove: ["gone"] });

@@ -24,13 +24,14 @@ async function fetchText(request: HttpRequest, keyOf: (provider: KeyProvider, ur
 }
 
 // localStorage has no transactions: a refused write (quota) puts back what the
-// commit had already changed, so a flush still lands whole or not at all.
+// commit had already changed, so a flush still lands whole or not at all. Removals go
+// first, so a commit that moves a record to other keys fits where the record did.
 export function commitToStorage(storage: Storage, changes: StoreChanges): void {
   const keys = [...Object.keys(changes.set), ...changes.remove];
   const before = new Map(keys.map((key) => [key, storage.getItem(key)]));
   try {
-    for (const [key, value] of Object.entries(changes.set)) storage.setItem(key, value);
     for (const key of changes.remove) storage.removeItem(key);
+    for (const [key, value] of Object.entries(changes.set)) storage.setItem(key, value);
   } catch (error) {
     for (const [key, value] of before) {
       if (value === null) storage.removeItem(key);
