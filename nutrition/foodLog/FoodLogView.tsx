@@ -1,4 +1,4 @@
-import { useState, type FormEvent } from "react";
+import { useCallback, useState, type FormEvent } from "react";
 import { Copy, ScanBarcode, Search, Sparkles, UtensilsCrossed, Zap } from "lucide-react";
 import { RestaurantMealDialog } from "../../ai/meals/RestaurantMealDialog";
 import { SmartAddDialog } from "../../ai/meals/SmartAddDialog";
@@ -49,29 +49,45 @@ export function FoodLogView({ viewKey, currentDate }: ViewProps) {
     foodSearch.searchNow();
   };
 
-  // Typed grams are no longer the chosen portion.
-  const changeAmount = (key: string, text: string) => {
-    setAmounts((current) => ({ ...current, [key]: text }));
+  // Stable across renders, as are the other handlers of the results, so adding a food
+  // draws none of the result rows again.
+  const dropPortionChoice = useCallback((key: string) => {
     setPortionChoices((current) => {
       if (!(key in current)) return current;
       const rest = { ...current };
       delete rest[key];
       return rest;
     });
-  };
+  }, []);
+
+  // Typed grams are no longer the chosen portion.
+  const changeAmount = useCallback(
+    (key: string, text: string) => {
+      setAmounts((current) => ({ ...current, [key]: text }));
+      dropPortionChoice(key);
+    },
+    [dropPortionChoice],
+  );
 
   // A household portion puts its weight in the grams field; "g" leaves the field as it is.
-  const choosePortion = (item: CatalogueItem, index: number | null) => {
-    const portion = index === null ? undefined : item.portions?.[index];
-    if (index === null || !portion) {
-      changeAmount(item.id, shownAmount(item, amounts));
-      return;
-    }
-    setAmounts((current) => ({ ...current, [item.id]: String(portion.grams) }));
-    setPortionChoices((current) => ({ ...current, [item.id]: index }));
-  };
+  const choosePortion = useCallback(
+    (item: CatalogueItem, index: number | null) => {
+      const portion = index === null ? undefined : item.portions?.[index];
+      if (index === null || !portion) {
+        setAmounts((current) => ({ ...current, [item.id]: shownAmount(item, current) }));
+        dropPortionChoice(item.id);
+        return;
+      }
+      setAmounts((current) => ({ ...current, [item.id]: String(portion.grams) }));
+      setPortionChoices((current) => ({ ...current, [item.id]: index }));
+    },
+    [dropPortionChoice],
+  );
 
-  const addWeighed = (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType));
+  const addWeighed = useCallback(
+    (item: CatalogueItem, gramsText: string) => showOutcome(logWeighed(currentDate, item, gramsText, mealType)),
+    [currentDate, mealType],
+  );
 
   const addEntry = (incoming: IncomingEntry): boolean => {
     const outcome = logEntry(currentDate, incoming, mealType);
