@@ -67,7 +67,7 @@ export interface CostlyItem {
 
 // Higher cost first; of two equal costs the later day, so the order does not depend on
 // the order the days were stored in.
-const ranksAbove = (a: CostlyItem, b: CostlyItem) => a.cost > b.cost || (a.cost === b.cost && a.day > b.day);
+const ranksAbove = (cost: number, day: string, b: CostlyItem) => cost > b.cost || (cost === b.cost && day > b.day);
 
 // The costliest meals of the whole log (cost above 0), highest first.
 export function highCostItems(logData: LogData, limit = 5): CostlyItem[] {
@@ -77,13 +77,15 @@ export function highCostItems(logData: LogData, limit = 5): CostlyItem[] {
     const meals = logData[day]?.meals;
     if (!Array.isArray(meals)) continue;
     for (const meal of meals) {
-      const cost = costOf(meal);
+      // Stored costs are nearly always numbers; the reader is for the rest.
+      const stored = meal.cost;
+      const cost = typeof stored === "number" && Number.isFinite(stored) ? stored : costOf(meal);
       if (!(cost > 0)) continue;
-      const item = { day, id: meal.id, name: meal.name, cost };
-      if (top.length === limit && !ranksAbove(item, top[limit - 1])) continue;
+      // Most meals fall below the list: ranked before anything is built for them.
+      if (top.length === limit && !ranksAbove(cost, day, top[limit - 1])) continue;
       let at = top.length;
-      while (at > 0 && ranksAbove(item, top[at - 1])) at--;
-      top.splice(at, 0, item);
+      while (at > 0 && ranksAbove(cost, day, top[at - 1])) at--;
+      top.splice(at, 0, { day, id: meal.id, name: meal.name, cost });
       if (top.length > limit) top.pop();
     }
   }
