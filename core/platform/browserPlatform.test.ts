@@ -117,7 +117,6 @@ describe("browser store commit", () => {
     expect(Object.fromEntries(items)).toEqual({ "whole/1": "aaaa", "whole/2": "aaaa" });
   });
 
-
   it("applies every set and removal", async () => {
     const { storage, items } = storageRefusing("none", { old: "1", gone: "2" });
     await createBrowserPlatform(storage, () => {}).store.commit({ set: { old: "3", added: "4" }, remove: ["gone"] });
