@@ -31,6 +31,11 @@ describe("Clock", () => {
     expect(onRender).toHaveBeenCalledTimes(1);
   });
 
+  it.each(["en-US", "de-DE", "ja-JP", undefined])("%s: writes the time as toLocaleTimeString does", (locale) => {
+    const options = { hour: "2-digit", minute: "2-digit", second: "2-digit" } as const;
+    expect(formatClock(START, locale)).toBe(START.toLocaleTimeString(locale, options));
+  });
+
   it("stops ticking once removed", () => {
     const { unmount } = render(<Clock />);
     unmount();

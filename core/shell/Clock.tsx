@@ -1,9 +1,11 @@
 import { useCallback, useRef, useState } from "react";
+import { dateFormat } from "../store/dates";
 import { useEverySecond } from "../ui/useEverySecond";
 
-// Two-digit hours, minutes and seconds in the user's own locale format.
+// Two-digit hours, minutes and seconds in the user's own locale format; the format is built
+// once, not on every tick.
 export function formatClock(date: Date, locale?: string): string {
-  return date.toLocaleTimeString(locale, { hour: "2-digit", minute: "2-digit", second: "2-digit" });
+  return dateFormat(locale, { hour: "2-digit", minute: "2-digit", second: "2-digit" }).format(date);
 }
 
 // Each second writes the new time straight into its box, without a render. The time sits
